@@ -1,0 +1,40 @@
+#pragma once
+// Reads the envelope of one journal event: finds the "event" member that
+// names the kind and buffers every other member, in input order, for the
+// kind's record reader.
+
+#include <string_view>
+
+#include "json/parser.hpp"
+#include "json/value.hpp"
+#include "schema2/event_kind.hpp"
+#include "util/result.hpp"
+
+namespace velk_core::json {
+
+struct Envelope {
+    schema2::EventKind kind;
+    // An Object (members by name, "event" left out) or an Array (the
+    // members by position, the name left out).
+    Value members;
+};
+
+class EnvelopeReader {
+public:
+    EnvelopeReader(std::string_view input, InputForm form) : parser_(input, form) {}
+
+    // Reads the one value of the input.
+    Result<Envelope> read_value();
+    // After the record is built: nothing but whitespace may follow.
+    Status finish();
+
+private:
+    Result<Envelope> read_object();
+    Result<Envelope> read_array();
+    Result<schema2::EventKind> read_event_name();
+    Error wrong_outer_type();
+
+    Parser parser_;
+};
+
+}  // namespace velk_core::json

@@ -1,0 +1,35 @@
+#pragma once
+#include <string_view>
+
+// Every text that the JSON reader reports, in one place.
+namespace velk_core::json::message {
+
+inline constexpr std::string_view eof_while_parsing_value = "EOF while parsing a value";
+inline constexpr std::string_view eof_while_parsing_list = "EOF while parsing a list";
+inline constexpr std::string_view eof_while_parsing_object = "EOF while parsing an object";
+inline constexpr std::string_view eof_while_parsing_string = "EOF while parsing a string";
+inline constexpr std::string_view expected_value = "expected value";
+inline constexpr std::string_view expected_colon = "expected `:`";
+inline constexpr std::string_view expected_list_comma_or_end = "expected `,` or `]`";
+inline constexpr std::string_view expected_object_comma_or_end = "expected `,` or `}`";
+inline constexpr std::string_view expected_ident = "expected ident";
+inline constexpr std::string_view invalid_escape = "invalid escape";
+inline constexpr std::string_view invalid_number = "invalid number";
+inline constexpr std::string_view number_out_of_range = "number out of range";
+inline constexpr std::string_view invalid_unicode_code_point = "invalid unicode code point";
+inline constexpr std::string_view control_character_in_string =
+    "control character (\\u0000-\\u001F) found while parsing a string";
+inline constexpr std::string_view key_must_be_a_string = "key must be a string";
+inline constexpr std::string_view lone_leading_surrogate = "lone leading surrogate in hex escape";
+inline constexpr std::string_view unexpected_end_of_hex_escape = "unexpected end of hex escape";
+inline constexpr std::string_view trailing_comma = "trailing comma";
+inline constexpr std::string_view trailing_characters = "trailing characters";
+inline constexpr std::string_view recursion_limit_exceeded = "recursion limit exceeded";
+
+// The journal event envelope's own texts.
+inline constexpr std::string_view missing_event_field = "missing field `event`";
+inline constexpr std::string_view duplicate_event_field = "duplicate field `event`";
+inline constexpr std::string_view expecting_journal_event = "internally tagged enum JournalEvent";
+inline constexpr std::string_view expecting_variant_identifier = "variant identifier";
+
+}  // namespace velk_core::json::message

@@ -1,0 +1,19 @@
+#include "schema2/event_kind.hpp"
+
+namespace velk_core::schema2 {
+
+const std::string& expected_event_kinds() {
+    static const std::string list = [] {
+        std::string text;
+        for (auto name : event_kind_names) {
+            if (!text.empty()) text += ", ";
+            text += '`';
+            text += name;
+            text += '`';
+        }
+        return text;
+    }();
+    return list;
+}
+
+}  // namespace velk_core::schema2

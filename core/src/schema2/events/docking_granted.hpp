@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::docking_granted {
+
+// The station granted docking on the landing pad given.
+struct DockingGranted {
+    std::string event;
+    std::int64_t LandingPad;
+    std::int64_t MarketID;
+    std::string StationName;
+    std::optional<std::string> StationName_Localised;
+    std::string StationType;
+    Timestamp timestamp;
+};
+VELK_RECORD(DockingGranted, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(LandingPad),
+    VELK_REQUIRED(MarketID),
+    VELK_REQUIRED(StationName),
+    VELK_OPTIONAL(StationName_Localised),
+    VELK_REQUIRED(StationType),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(DockingGranted)
+
+}  // namespace velk_core::schema2::docking_granted

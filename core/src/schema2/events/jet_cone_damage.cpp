@@ -1,0 +1,7 @@
+#include "schema2/events/jet_cone_damage.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::jet_cone_damage {
+VELK_DEFINE_EVENT_RECORD(JetConeDamage)
+}

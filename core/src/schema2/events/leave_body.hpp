@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::leave_body {
+
+// The ship left the vicinity of a body.
+struct LeaveBody {
+    std::string Body;
+    std::int64_t BodyID;
+    std::string event;
+    std::string StarSystem;
+    std::int64_t SystemAddress;
+    Timestamp timestamp;
+};
+VELK_RECORD(LeaveBody, strict,
+    VELK_REQUIRED(Body),
+    VELK_REQUIRED(BodyID),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(StarSystem),
+    VELK_REQUIRED(SystemAddress),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(LeaveBody)
+
+}  // namespace velk_core::schema2::leave_body

@@ -1,0 +1,7 @@
+#include "schema2/events/nav_route.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::nav_route {
+VELK_DEFINE_EVENT_RECORD(NavRoute)
+}

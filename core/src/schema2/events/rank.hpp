@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::rank {
+
+// The rank held under every rank name. The state tracker writes this record
+// to a value tree and takes every member but "event" and "timestamp" as a
+// rank name with an integer, so members and types here are its contract.
+struct Rank {
+    std::int64_t Combat{};
+    std::int64_t CQC{};
+    std::int64_t Empire{};
+    std::string event;
+    std::optional<std::int64_t> Exobiologist;
+    std::int64_t Explore{};
+    std::int64_t Federation{};
+    std::optional<std::int64_t> Soldier;
+    Timestamp timestamp;
+    std::int64_t Trade{};
+};
+VELK_RECORD(Rank, strict,
+    VELK_REQUIRED(Combat),
+    VELK_REQUIRED(CQC),
+    VELK_REQUIRED(Empire),
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(Exobiologist),
+    VELK_REQUIRED(Explore),
+    VELK_REQUIRED(Federation),
+    VELK_OPTIONAL(Soldier),
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(Trade))
+VELK_EVENT_RECORD(Rank)
+
+}  // namespace velk_core::schema2::rank

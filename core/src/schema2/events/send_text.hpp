@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::send_text {
+
+// A text message the commander sent.
+struct SendText {
+    std::string event;
+    std::string Message;
+    bool Sent{};
+    Timestamp timestamp;
+    std::string To;
+    std::optional<std::string> To_Localised;
+};
+VELK_RECORD(SendText, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(Message),
+    VELK_REQUIRED(Sent),
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(To),
+    VELK_OPTIONAL(To_Localised))
+VELK_EVENT_RECORD(SendText)
+
+}  // namespace velk_core::schema2::send_text

@@ -1,0 +1,77 @@
+#pragma once
+#include <string_view>
+#include <utility>
+
+#include "json/value.hpp"
+#include "schema2/event_kind.hpp"
+#include "schema2/event_ops.hpp"
+#include "schema2/writer.hpp"
+#include "time/timestamp.hpp"
+#include "util/result.hpp"
+
+namespace velk_core::schema2 {
+
+// One journal event: the kind and the record of that kind, owned. Events
+// are moved from holder to holder, never copied.
+class JournalEvent {
+public:
+    // One journal line (valid UTF-8, its line feed included).
+    static Result<JournalEvent> deserialize(std::string_view text);
+    // A companion file's bytes, read as the byte stream they came from.
+    static Result<JournalEvent> deserialize_stream(std::string_view bytes);
+
+    // Wraps a record built in code (the synthesised start-up event).
+    template <Record R>
+    static JournalEvent from_record(R record) {
+        return JournalEvent(&event_ops(static_cast<const R*>(nullptr)), new R(std::move(record)));
+    }
+
+    // Takes ownership of a record made by `ops->from_content`.
+    static JournalEvent adopt(const EventOps* ops, void* record) { return JournalEvent(ops, record); }
+
+    JournalEvent(JournalEvent&& other) noexcept : ops_(other.ops_), record_(std::exchange(other.record_, nullptr)) {}
+    JournalEvent& operator=(JournalEvent&& other) noexcept {
+        if (this != &other) {
+            release();
+            ops_ = other.ops_;
+            record_ = std::exchange(other.record_, nullptr);
+        }
+        return *this;
+    }
+    JournalEvent(const JournalEvent&) = delete;
+    JournalEvent& operator=(const JournalEvent&) = delete;
+    ~JournalEvent() { release(); }
+
+    EventKind kind() const { return ops_->kind; }
+    std::string_view name() const { return event_kind_name(kind()); }
+    Timestamp timestamp() const { return ops_->timestamp(record_); }
+
+    // The record, when the event is of kind R.
+    template <Record R>
+    const R* get_if() const {
+        return ops_ == &event_ops(static_cast<const R*>(nullptr)) ? static_cast<const R*>(record_) : nullptr;
+    }
+    template <Record R>
+    R* get_if() {
+        return ops_ == &event_ops(static_cast<const R*>(nullptr)) ? static_cast<R*>(record_) : nullptr;
+    }
+
+    // Writes the record to any sink; to a JSON value tree.
+    void serialize(Writer& out) const { ops_->write(record_, out); }
+    json::Value serialize() const;
+
+private:
+    JournalEvent(const EventOps* ops, void* record) : ops_(ops), record_(record) {}
+    void release() {
+        if (record_) ops_->destroy(record_);
+        record_ = nullptr;
+    }
+
+    const EventOps* ops_;
+    void* record_;
+};
+
+// The operations of a kind whose record is built, or nullptr.
+const EventOps* built_event_ops(EventKind kind);
+
+}  // namespace velk_core::schema2

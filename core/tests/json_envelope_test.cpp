@@ -1,0 +1,137 @@
+// The event envelope: error texts and positions for journal lines (text)
+// and companion files (stream), and the buffered members handed on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schema2/events/music.hpp"
+#include "schema2/journal_event.hpp"
+
+namespace {
+
+using velk_core::schema2::JournalEvent;
+using velk_core::schema2::music::Music;
+
+const std::string valid_music = R"({"timestamp":"2024-01-02T03:04:05Z","event":"Music","MusicTrack":"MainMenu"})";
+
+std::string line_error(const std::string& input) {
+    auto event = JournalEvent::deserialize(input);
+    return event ? "" : event.error().text();
+}
+
+std::string stream_error(const std::string& input) {
+    auto event = JournalEvent::deserialize_stream(input);
+    return event ? "" : event.error().text();
+}
+
+struct ErrorCase {
+    std::string input;
+    std::string line_text;
+    std::string stream_text;  // empty: same as line_text
+};
+
+class EnvelopeErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(EnvelopeErrors, ReportsTextAndPosition) {
+    const auto& c = GetParam();
+    EXPECT_EQ(line_error(c.input), c.line_text);
+    EXPECT_EQ(stream_error(c.input), c.stream_text.empty() ? c.line_text : c.stream_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Envelope, EnvelopeErrors,
+    testing::Values(
+        ErrorCase{"", "EOF while parsing a value at line 1 column 0", ""},
+        ErrorCase{"\n", "EOF while parsing a value at line 2 column 0", ""},
+        ErrorCase{R"("Music")",
+                  R"(invalid type: string "Music", expected internally tagged enum JournalEvent at line 1 column 7)",
+                  ""},
+        ErrorCase{"5\n", "invalid type: integer `5`, expected internally tagged enum JournalEvent at line 1 column 1",
+                  "invalid type: integer `5`, expected internally tagged enum JournalEvent at line 2 column 0"},
+        ErrorCase{"-1.5", "invalid type: floating point `-1.5`, expected internally tagged enum JournalEvent at line 1 column 4", ""},
+        ErrorCase{"true", "invalid type: boolean `true`, expected internally tagged enum JournalEvent at line 1 column 4", ""},
+        ErrorCase{"nul", "EOF while parsing a value at line 1 column 3", ""},
+        ErrorCase{"nulx", "expected ident at line 1 column 4", ""},
+        ErrorCase{"\xEF\xBB\xBF{}", "expected value at line 1 column 1", ""},
+        ErrorCase{R"({"timestamp":"2024-01-02T03:04:05Z"})", "missing field `event` at line 1 column 36", ""},
+        ErrorCase{"[]", "missing field `event` at line 1 column 2", ""},
+        ErrorCase{R"({"event":"Music","event":"Music"})", "duplicate field `event` at line 1 column 24",
+                  "duplicate field `event` at line 1 column 25"},
+        ErrorCase{R"({"event":5})", "invalid type: integer `5`, expected variant identifier at line 1 column 10",
+                  "invalid type: integer `5`, expected variant identifier at line 1 column 11"},
+        ErrorCase{R"({"event":null})", "invalid type: null, expected variant identifier at line 1 column 13", ""},
+        ErrorCase{R"({"event":["Music"]})", "invalid type: sequence, expected variant identifier at line 1 column 9",
+                  "invalid type: sequence, expected variant identifier at line 1 column 10"},
+        ErrorCase{R"({"event":{}})", "invalid type: map, expected variant identifier at line 1 column 9",
+                  "invalid type: map, expected variant identifier at line 1 column 10"},
+        ErrorCase{R"({"Event":"Music"})", "missing field `event` at line 1 column 17", ""},
+        ErrorCase{R"({"event":"Music",})", "trailing comma at line 1 column 18", ""},
+        ErrorCase{R"({"event":"Music" "a":1})", "expected `,` or `}` at line 1 column 18", ""},
+        ErrorCase{R"({"event":"Music","a" 1})", "expected `:` at line 1 column 22", ""},
+        ErrorCase{R"({"event":"Music",1:2})", "key must be a string at line 1 column 18", ""},
+        ErrorCase{R"({"event":"Music","a":[1 2]})", "expected `,` or `]` at line 1 column 25", ""},
+        ErrorCase{R"({"event":"Music","a":[1,]})", "trailing comma at line 1 column 25", ""},
+        ErrorCase{R"({"event":"Music","a":[1)", "EOF while parsing a list at line 1 column 23", ""},
+        ErrorCase{R"({"event":"Music","a":1)", "EOF while parsing an object at line 1 column 22", ""},
+        ErrorCase{R"({"event":"Music","a":"x)", "EOF while parsing a string at line 1 column 23", ""},
+        ErrorCase{R"({"event":"Music","a":"\q"})", "invalid escape at line 1 column 24", ""},
+        ErrorCase{R"({"event":"Music","a":01})", "invalid number at line 1 column 23", ""},
+        ErrorCase{R"({"event":"Music","a":-x})", "invalid number at line 1 column 23", ""},
+        ErrorCase{R"({"event":"Music","a":1.})", "invalid number at line 1 column 24", ""},
+        ErrorCase{R"({"event":"Music","a":1e400})", "number out of range at line 1 column 26",
+                  "number out of range at line 1 column 27"},
+        ErrorCase{R"({"event":"Music","a":"\uDC00"})", "lone leading surrogate in hex escape at line 1 column 28", ""},
+        ErrorCase{R"({"event":"Music","a":"\uD800x"})", "unexpected end of hex escape at line 1 column 28",
+                  "unexpected end of hex escape at line 1 column 29"},
+        ErrorCase{"{\"event\":\"Music\",\"a\":\"\x01\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 23", ""},
+        ErrorCase{"{\"event\":\"Music\",\"a\":\"\xFF\"}", "invalid unicode code point at line 1 column 24", ""},
+        ErrorCase{"{\"a\":1,\n\"event\":7}", "invalid type: integer `7`, expected variant identifier at line 2 column 9",
+                  "invalid type: integer `7`, expected variant identifier at line 2 column 10"}));
+
+TEST(Envelope, UnknownVariantListsEveryKindAndStopsReading) {
+    const std::string error = line_error(R"({"event":"Foo", this is not json)");
+    EXPECT_EQ(error.rfind("unknown variant `Foo`, expected one of `ApproachBody`, `ApproachSettlement`, `AsteroidCracked`, ", 0), 0u);
+    EXPECT_TRUE(error.ends_with("`WingInvite`, `WingJoin` at line 1 column 14")) << error;
+    std::size_t names = 0;
+    for (std::size_t at = error.find('`', 20); at != std::string::npos; at = error.find('`', at + 1)) ++names;
+    EXPECT_EQ(names / 2, 270u);
+}
+
+TEST(Envelope, RecordErrorsCarryNoPositionAndComeBeforeTrailingBytes) {
+    EXPECT_EQ(line_error(R"({"event":"Music","timestamp":"2024-01-02T03:04:05Z"} trailing)"), "missing field `MusicTrack`");
+}
+
+TEST(Envelope, EscapedTagAndNameAreUnescaped) {
+    auto event = JournalEvent::deserialize(
+        R"({"\u0065vent":"Mu\u0073ic","MusicTrack":"A\u00e9\ud83d\ude00","timestamp":"2024-01-02T03:04:05Z"})");
+    ASSERT_TRUE(event) << event.error().text();
+    EXPECT_EQ(event->get_if<Music>()->MusicTrack, "A\xC3\xA9\xF0\x9F\x98\x80");
+}
+
+TEST(Envelope, ArrayFormReadsMembersByPosition) {
+    auto event = JournalEvent::deserialize(R"(["Music","MainMenu","2024-01-02T03:04:05Z"])");
+    ASSERT_TRUE(event) << event.error().text();
+    EXPECT_EQ(event->get_if<Music>()->MusicTrack, "MainMenu");
+    EXPECT_EQ(line_error(R"(["Music"])"), "invalid length 0, expected struct Music with 2 elements");
+    EXPECT_EQ(line_error(R"(["Music","a","2024-01-02T03:04:05Z",1])"), "invalid length 3, expected 2 elements in sequence");
+}
+
+TEST(Envelope, LineEndingsAreWhitespace) {
+    EXPECT_EQ(line_error(valid_music + "\r\n"), "");
+    EXPECT_EQ(stream_error(valid_music + "\n"), "");
+    EXPECT_EQ(line_error(valid_music + " x"), "trailing characters at line 1 column 78");
+}
+
+std::string nested_arrays(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(Envelope, NestingAllowsAtMost127OpenBrackets) {
+    const std::string prefix = R"({"event":"Music","a":)";
+    // 126 arrays inside the outer object pass the envelope (the record then refuses the key).
+    EXPECT_EQ(line_error(prefix + nested_arrays(126) + "}"), "unknown field `a`, expected `MusicTrack` or `timestamp`");
+    EXPECT_EQ(line_error(prefix + nested_arrays(127) + "}"),
+              "recursion limit exceeded at line 1 column " + std::to_string(prefix.size() + 127));
+}
+
+}  // namespace

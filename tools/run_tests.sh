@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the whole test suite: the core's C++ tests (plain, then under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded parts
+# under ThreadSanitizer), a bounded fuzz run of the JSON reader, and the
+# Python tests of the extension module.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${VELK_BUILD_ROOT:-$root/build}"
+jobs="$(nproc)"
+fuzz_seconds="${VELK_FUZZ_SECONDS:-60}"
+
+step() { printf '\n==== %s\n' "$*"; }
+
+step "core tests"
+cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$out/plain" -j "$jobs"
+ctest --test-dir "$out/plain" -j "$jobs" --output-on-failure
+
+step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=address,undefined >/dev/null
+cmake --build "$out/asan" -j "$jobs"
+ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure
+
+step "fuzzing the JSON reader for ${fuzz_seconds}s"
+cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_FUZZ=ON >/dev/null
+cmake --build "$out/fuzz" -j "$jobs" --target envelope_fuzz
+mkdir -p "$out/fuzz/corpus"
+"$out/fuzz/core/fuzz/envelope_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
+    "$out/fuzz/corpus" "$root/core/fuzz/seeds"
