@@ -1,0 +1,267 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::location {
+
+// Where the commander is: the star system, the body and, at a station, the
+// station. Fields whose type shares their key's name are qualified
+// (`location::Faction1 Faction1`) so that the member does not change what the
+// type name means.
+
+struct ActiveStatesItem {
+    std::string State;
+};
+VELK_RECORD(ActiveStatesItem, strict,
+    VELK_REQUIRED(State))
+
+struct PendingStatesItem {
+    std::string State;
+    std::int64_t Trend;
+};
+VELK_RECORD(PendingStatesItem, strict,
+    VELK_REQUIRED(State),
+    VELK_REQUIRED(Trend))
+
+struct RecoveringStatesItem {
+    std::string State;
+    std::int64_t Trend;
+};
+VELK_RECORD(RecoveringStatesItem, strict,
+    VELK_REQUIRED(State),
+    VELK_REQUIRED(Trend))
+
+struct FactionsItem {
+    std::vector<ActiveStatesItem> ActiveStates;
+    std::string Allegiance;
+    std::string FactionState;
+    std::string Government;
+    std::optional<bool> HappiestSystem;
+    std::string Happiness;
+    std::optional<std::string> Happiness_Localised;
+    std::optional<bool> HomeSystem;
+    double Influence;
+    double MyReputation;
+    std::string Name;
+    std::vector<PendingStatesItem> PendingStates;
+    std::vector<RecoveringStatesItem> RecoveringStates;
+    std::optional<bool> SquadronFaction;
+};
+VELK_RECORD(FactionsItem, strict,
+    VELK_OPTIONAL(ActiveStates),
+    VELK_REQUIRED(Allegiance),
+    VELK_REQUIRED(FactionState),
+    VELK_REQUIRED(Government),
+    VELK_OPTIONAL(HappiestSystem),
+    VELK_REQUIRED(Happiness),
+    VELK_OPTIONAL(Happiness_Localised),
+    VELK_OPTIONAL(HomeSystem),
+    VELK_REQUIRED(Influence),
+    VELK_REQUIRED(MyReputation),
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(PendingStates),
+    VELK_OPTIONAL(RecoveringStates),
+    VELK_OPTIONAL(SquadronFaction))
+
+struct SystemFaction {
+    std::optional<std::string> FactionState;
+    std::string Name;
+};
+VELK_RECORD(SystemFaction, strict,
+    VELK_OPTIONAL(FactionState),
+    VELK_REQUIRED(Name))
+
+// The station's controlling faction, with its state (the carrier-jump copy
+// has only the name).
+struct StationFaction {
+    std::optional<std::string> FactionState;
+    std::string Name;
+};
+VELK_RECORD(StationFaction, strict,
+    VELK_OPTIONAL(FactionState),
+    VELK_REQUIRED(Name))
+
+struct StationEconomiesItem {
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+    double Proportion;
+};
+VELK_RECORD(StationEconomiesItem, strict,
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised),
+    VELK_REQUIRED(Proportion))
+
+struct Faction1 {
+    std::string Name;
+    std::string Stake;
+    std::optional<std::string> Stake_Localised;
+    std::int64_t WonDays;
+};
+VELK_RECORD(Faction1, strict,
+    VELK_REQUIRED(Name),
+    VELK_REQUIRED(Stake),
+    VELK_OPTIONAL(Stake_Localised),
+    VELK_REQUIRED(WonDays))
+
+// Unlike the first side, the second side of a conflict takes no
+// "Stake_Localised" here.
+struct Faction2 {
+    std::string Name;
+    std::string Stake;
+    std::int64_t WonDays;
+};
+VELK_RECORD(Faction2, strict,
+    VELK_REQUIRED(Name),
+    VELK_REQUIRED(Stake),
+    VELK_REQUIRED(WonDays))
+
+struct ConflictsItem {
+    location::Faction1 Faction1;
+    location::Faction2 Faction2;
+    std::string Status;
+    std::string WarType;
+};
+VELK_RECORD(ConflictsItem, strict,
+    VELK_REQUIRED(Faction1),
+    VELK_REQUIRED(Faction2),
+    VELK_REQUIRED(Status),
+    VELK_REQUIRED(WarType))
+
+struct PowerplayConflictProgressItem {
+    double ConflictProgress;
+    std::string Power;
+};
+VELK_RECORD(PowerplayConflictProgressItem, strict,
+    VELK_REQUIRED(ConflictProgress),
+    VELK_REQUIRED(Power))
+
+struct ThargoidWar {
+    std::string CurrentState;
+    std::optional<std::string> EstimatedRemainingTime;
+    std::optional<std::string> NextStateFailure;
+    std::optional<std::string> NextStateSuccess;
+    std::optional<std::int64_t> RemainingPorts;
+    bool SuccessStateReached;
+    std::optional<double> WarProgress;
+};
+VELK_RECORD(ThargoidWar, strict,
+    VELK_REQUIRED(CurrentState),
+    VELK_OPTIONAL(EstimatedRemainingTime),
+    VELK_OPTIONAL(NextStateFailure),
+    VELK_OPTIONAL(NextStateSuccess),
+    VELK_OPTIONAL(RemainingPorts),
+    VELK_REQUIRED(SuccessStateReached),
+    VELK_OPTIONAL(WarProgress))
+
+// Every station member is optional here: the commander need not be at one.
+struct Location {
+    std::string Body;
+    std::int64_t BodyID;
+    std::string BodyType;
+    std::vector<ConflictsItem> Conflicts;
+    std::optional<std::string> ControllingPower;
+    std::optional<double> DistFromStarLS;
+    bool Docked;
+    std::string event;
+    std::vector<FactionsItem> Factions;
+    std::optional<bool> InSRV;
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
+    std::optional<std::int64_t> MarketID;
+    std::optional<bool> Multicrew;
+    std::optional<bool> OnFoot;
+    std::int64_t Population;
+    std::vector<PowerplayConflictProgressItem> PowerplayConflictProgress;
+    std::optional<std::string> PowerplayState;
+    std::optional<double> PowerplayStateControlProgress;
+    std::optional<std::int64_t> PowerplayStateReinforcement;
+    std::optional<std::int64_t> PowerplayStateUndermining;
+    std::vector<std::string> Powers;
+    Position StarPos;
+    std::string StarSystem;
+    std::optional<std::string> StationAllegiance;
+    std::vector<StationEconomiesItem> StationEconomies;
+    std::optional<std::string> StationEconomy;
+    std::optional<std::string> StationEconomy_Localised;
+    std::optional<location::StationFaction> StationFaction;
+    std::optional<std::string> StationGovernment;
+    std::optional<std::string> StationGovernment_Localised;
+    std::optional<std::string> StationName;
+    std::optional<std::string> StationName_Localised;
+    std::vector<std::string> StationServices;
+    std::optional<std::string> StationType;
+    std::int64_t SystemAddress;
+    std::string SystemAllegiance;
+    std::string SystemEconomy;
+    std::optional<std::string> SystemEconomy_Localised;
+    std::optional<location::SystemFaction> SystemFaction;
+    std::string SystemGovernment;
+    std::optional<std::string> SystemGovernment_Localised;
+    std::string SystemSecondEconomy;
+    std::optional<std::string> SystemSecondEconomy_Localised;
+    std::string SystemSecurity;
+    std::optional<std::string> SystemSecurity_Localised;
+    std::optional<bool> Taxi;
+    std::optional<location::ThargoidWar> ThargoidWar;
+    Timestamp timestamp;
+    std::optional<bool> Wanted;
+};
+VELK_RECORD(Location, strict,
+    VELK_REQUIRED(Body),
+    VELK_REQUIRED(BodyID),
+    VELK_REQUIRED(BodyType),
+    VELK_OPTIONAL(Conflicts),
+    VELK_OPTIONAL(ControllingPower),
+    VELK_OPTIONAL(DistFromStarLS),
+    VELK_REQUIRED(Docked),
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(Factions),
+    VELK_OPTIONAL(InSRV),
+    VELK_OPTIONAL(Latitude),
+    VELK_OPTIONAL(Longitude),
+    VELK_OPTIONAL(MarketID),
+    VELK_OPTIONAL(Multicrew),
+    VELK_OPTIONAL(OnFoot),
+    VELK_REQUIRED(Population),
+    VELK_OPTIONAL(PowerplayConflictProgress),
+    VELK_OPTIONAL(PowerplayState),
+    VELK_OPTIONAL(PowerplayStateControlProgress),
+    VELK_OPTIONAL(PowerplayStateReinforcement),
+    VELK_OPTIONAL(PowerplayStateUndermining),
+    VELK_OPTIONAL(Powers),
+    VELK_REQUIRED(StarPos),
+    VELK_REQUIRED(StarSystem),
+    VELK_OPTIONAL(StationAllegiance),
+    VELK_OPTIONAL(StationEconomies),
+    VELK_OPTIONAL(StationEconomy),
+    VELK_OPTIONAL(StationEconomy_Localised),
+    VELK_OPTIONAL(StationFaction),
+    VELK_OPTIONAL(StationGovernment),
+    VELK_OPTIONAL(StationGovernment_Localised),
+    VELK_OPTIONAL(StationName),
+    VELK_OPTIONAL(StationName_Localised),
+    VELK_OPTIONAL(StationServices),
+    VELK_OPTIONAL(StationType),
+    VELK_REQUIRED(SystemAddress),
+    VELK_REQUIRED(SystemAllegiance),
+    VELK_REQUIRED(SystemEconomy),
+    VELK_OPTIONAL(SystemEconomy_Localised),
+    VELK_OPTIONAL(SystemFaction),
+    VELK_REQUIRED(SystemGovernment),
+    VELK_OPTIONAL(SystemGovernment_Localised),
+    VELK_REQUIRED(SystemSecondEconomy),
+    VELK_OPTIONAL(SystemSecondEconomy_Localised),
+    VELK_REQUIRED(SystemSecurity),
+    VELK_OPTIONAL(SystemSecurity_Localised),
+    VELK_OPTIONAL(Taxi),
+    VELK_OPTIONAL(ThargoidWar),
+    VELK_REQUIRED(timestamp),
+    VELK_OPTIONAL(Wanted))
+VELK_EVENT_RECORD(Location)
+
+}  // namespace velk_core::schema2::location
