@@ -2,24 +2,32 @@
 # Runs the whole test suite: the core's C++ tests (plain, then under
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded parts
 # under ThreadSanitizer), a bounded fuzz run of the JSON reader, and the
-# Python tests of the extension module.
+# Python tests of the extension module, installed with pip into a virtual
+# environment of the newest CPython on the machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
 jobs="$(nproc)"
 fuzz_seconds="${VELK_FUZZ_SECONDS:-60}"
+threaded_suites='*Channel*:Select*:Deadline*:ShardedMap*:PathKey*:DebounceQueue*:Debouncer*:Watcher*:ParentDirectory*:Rescan*:RouteEvent*:Journal*:Companion*:*CompanionFile*:Process*:*ProcessOwner*:Tracker*'
 
 step() { printf '\n==== %s\n' "$*"; }
 
 step "core tests"
 cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$out/plain" -j "$jobs"
-ctest --test-dir "$out/plain" -j "$jobs" --output-on-failure
+ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=address,undefined >/dev/null
 cmake --build "$out/asan" -j "$jobs"
-ctest --test-dir "$out/asan" -j "$jobs" --output-on-failure
+ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
+
+step "watcher and journal tests under ThreadSanitizer"
+cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=thread >/dev/null
+cmake --build "$out/tsan" -j "$jobs" --target velk_core_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+    "$out/tsan/core/velk_core_tests" --gtest_filter="$threaded_suites" --gtest_brief=1
 
 step "fuzzing the JSON reader for ${fuzz_seconds}s"
 cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -28,3 +36,15 @@ cmake --build "$out/fuzz" -j "$jobs" --target envelope_fuzz
 mkdir -p "$out/fuzz/corpus"
 "$out/fuzz/core/fuzz/envelope_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
     "$out/fuzz/corpus" "$root/core/fuzz/seeds"
+
+step "Python tests"
+python="$("$root/tools/newest_python.sh")"
+"$python" -m venv "$out/venv"
+"$out/venv/bin/pip" install --quiet --upgrade pip
+"$out/venv/bin/pip" install --quiet "$root" pytest
+(cd "$out" && "$out/venv/bin/python" -m pytest -q "$root/vorund/tests")
+
+if [[ -x "$root/.ci/python314" ]]; then
+    step "Python tests on CPython 3.14"
+    "$root/.ci/python314"
+fi

@@ -1,0 +1,85 @@
+#include "concurrency/select.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <random>
+
+namespace velk_core::concurrency {
+
+namespace detail {
+
+void SelectWaiter::notify() {
+    std::lock_guard lock(mutex_);
+    notified_ = true;
+    cv_.notify_one();
+}
+
+void SelectWaiter::reset() {
+    std::lock_guard lock(mutex_);
+    notified_ = false;
+}
+
+bool SelectWaiter::wait_until(std::optional<Deadline> deadline) {
+    std::unique_lock lock(mutex_);
+    if (!deadline) {
+        cv_.wait(lock, [&] { return notified_; });
+        return true;
+    }
+    return cv_.wait_until(lock, *deadline, [&] { return notified_; });
+}
+
+}  // namespace detail
+
+namespace {
+
+std::minstd_rand& thread_random() {
+    thread_local std::minstd_rand engine{std::random_device{}()};
+    return engine;
+}
+
+}  // namespace
+
+void Select::wait() { wait_until(std::nullopt); }
+
+bool Select::wait_for(std::chrono::milliseconds timeout) { return wait_until(deadline_after(timeout)); }
+
+Select::Operation* Select::try_any() {
+    // A fresh random order per attempt, so that no ready channel is favoured.
+    std::shuffle(order_.begin(), order_.end(), thread_random());
+    for (std::size_t index : order_) {
+        if (operations_[index]->try_complete()) return operations_[index].get();
+    }
+    return nullptr;
+}
+
+bool Select::wait_until(std::optional<Deadline> deadline) {
+    assert(!operations_.empty() && "a Select without operations would wait forever");
+    order_.resize(operations_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+
+    // Fast path: something is ready already, no need to listen.
+    Operation* done = try_any();
+    if (!done) {
+        detail::SelectWaiter waiter;
+        for (auto& operation : operations_) operation->listen(&waiter);
+        for (;;) {
+            // Reset before looking: a message that arrives after the look
+            // notifies the waiter, so the wait below cannot miss it.
+            waiter.reset();
+            done = try_any();
+            if (done) break;
+            if (!waiter.wait_until(deadline)) {
+                // Timed out; one last look so a message racing the deadline
+                // is not left behind unnoticed.
+                done = try_any();
+                break;
+            }
+        }
+        for (auto& operation : operations_) operation->stop_listening(&waiter);
+    }
+    if (!done) return false;
+    done->run_handler();
+    return true;
+}
+
+}  // namespace velk_core::concurrency

@@ -1,0 +1,89 @@
+#pragma once
+// Waiting on several receivers, of any message types, at once.
+//
+//   Select select;
+//   select.recv(stop_rx, [&](std::optional<Stop> m) { ... })
+//         .recv(batch_rx, [&](std::optional<Batch> m) { ... });
+//   select.wait();                      // or: bool got = select.wait_for(50ms);
+//
+// A wait completes exactly one operation and runs its handler: the handler
+// gets the message taken from that receiver, or nullopt when that channel is
+// drained and has lost every sender (a disconnected receiver is always
+// ready, so a loop that keeps waiting on one should stop adding it). When
+// several receivers are ready the one taken is chosen at random, so no
+// channel has priority. Taking the message happens under the channel's own
+// lock: a message taken by a Select is never also seen by another receiver.
+//
+// The receivers must outlive the Select; a Select can wait again and again.
+// Handlers run on the waiting thread after the Select stopped listening.
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "concurrency/channel.hpp"
+
+namespace velk_core::concurrency {
+
+class Select {
+public:
+    // Adds a receive operation; returns *this for chaining.
+    template <class T, class Handler>
+    Select& recv(const Receiver<T>& receiver, Handler handler) {
+        operations_.push_back(
+            std::make_unique<RecvOperation<T, Handler>>(receiver.state_, std::move(handler)));
+        return *this;
+    }
+
+    // Waits until one operation completes and runs its handler.
+    void wait();
+
+    // As wait, but gives up after the time-out; returns false, having run no
+    // handler, when nothing was ready in time.
+    bool wait_for(std::chrono::milliseconds timeout);
+
+    // As wait_for with a deadline; no deadline waits for as long as it takes.
+    bool wait_until(std::optional<Deadline> deadline);
+
+private:
+    struct Operation {
+        virtual ~Operation() = default;
+        // Takes a message or a disconnection if the channel has one to give.
+        virtual bool try_complete() = 0;
+        virtual void run_handler() = 0;
+        virtual void listen(detail::SelectWaiter* waiter) = 0;
+        virtual void stop_listening(detail::SelectWaiter* waiter) = 0;
+    };
+
+    template <class T, class Handler>
+    struct RecvOperation final : Operation {
+        RecvOperation(std::shared_ptr<detail::ChannelState<T>> state, Handler handler)
+            : state(std::move(state)), handler(std::move(handler)) {}
+
+        bool try_complete() override {
+            taken = state->poll();
+            return taken.has_value();
+        }
+        void run_handler() override {
+            std::optional<T> message = std::move(*taken);
+            taken.reset();
+            handler(std::move(message));
+        }
+        void listen(detail::SelectWaiter* waiter) override { state->add_waiter(waiter); }
+        void stop_listening(detail::SelectWaiter* waiter) override { state->remove_waiter(waiter); }
+
+        std::shared_ptr<detail::ChannelState<T>> state;
+        Handler handler;
+        std::optional<std::optional<T>> taken;
+    };
+
+    Operation* try_any();
+
+    std::vector<std::unique_ptr<Operation>> operations_;
+    std::vector<std::size_t> order_;
+};
+
+}  // namespace velk_core::concurrency

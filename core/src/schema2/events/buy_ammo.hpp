@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::buy_ammo {
+
+// Ammunition bought.
+struct BuyAmmo {
+    std::int64_t Cost;
+    std::string event;
+    Timestamp timestamp;
+};
+VELK_RECORD(BuyAmmo, strict,
+    VELK_REQUIRED(Cost),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(BuyAmmo)
+
+}  // namespace velk_core::schema2::buy_ammo

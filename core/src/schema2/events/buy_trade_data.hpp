@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::buy_trade_data {
+
+// Trade data for a system bought.
+struct BuyTradeData {
+    std::int64_t Cost;
+    std::string event;
+    std::string System;
+    Timestamp timestamp;
+};
+VELK_RECORD(BuyTradeData, strict,
+    VELK_REQUIRED(Cost),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(System),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(BuyTradeData)
+
+}  // namespace velk_core::schema2::buy_trade_data

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::codex_entry {
+
+// One entry of the codex as the game logs it.
+struct CodexEntry {
+    std::optional<std::int64_t> BodyID;
+    std::string Category;
+    std::optional<std::string> Category_Localised;
+    std::int64_t EntryID;
+    std::string event;
+    std::optional<bool> IsNewEntry;
+    std::optional<double> Latitude;
+    std::optional<double> Longitude;
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+    std::optional<std::string> NearestDestination;
+    std::optional<std::string> NearestDestination_Localised;
+    std::optional<bool> NewTraitsDiscovered;
+    std::string Region;
+    std::optional<std::string> Region_Localised;
+    std::string SubCategory;
+    std::optional<std::string> SubCategory_Localised;
+    std::string System;
+    std::int64_t SystemAddress;
+    Timestamp timestamp;
+    std::vector<std::string> Traits;
+    std::optional<std::int64_t> VoucherAmount;
+};
+VELK_RECORD(CodexEntry, strict,
+    VELK_OPTIONAL(BodyID),
+    VELK_REQUIRED(Category),
+    VELK_OPTIONAL(Category_Localised),
+    VELK_REQUIRED(EntryID),
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(IsNewEntry),
+    VELK_OPTIONAL(Latitude),
+    VELK_OPTIONAL(Longitude),
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised),
+    VELK_OPTIONAL(NearestDestination),
+    VELK_OPTIONAL(NearestDestination_Localised),
+    VELK_OPTIONAL(NewTraitsDiscovered),
+    VELK_REQUIRED(Region),
+    VELK_OPTIONAL(Region_Localised),
+    VELK_REQUIRED(SubCategory),
+    VELK_OPTIONAL(SubCategory_Localised),
+    VELK_REQUIRED(System),
+    VELK_REQUIRED(SystemAddress),
+    VELK_REQUIRED(timestamp),
+    VELK_OPTIONAL(Traits),
+    VELK_OPTIONAL(VoucherAmount))
+VELK_EVENT_RECORD(CodexEntry)
+
+}  // namespace velk_core::schema2::codex_entry

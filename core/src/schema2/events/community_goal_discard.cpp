@@ -1,0 +1,7 @@
+#include "schema2/events/community_goal_discard.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::community_goal_discard {
+VELK_DEFINE_EVENT_RECORD(CommunityGoalDiscard)
+}

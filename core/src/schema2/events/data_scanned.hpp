@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::data_scanned {
+
+// Data scanned from a source of some kind.
+struct DataScanned {
+    std::string event;
+    Timestamp timestamp;
+    std::string Type;
+    std::optional<std::string> Type_Localised;
+};
+VELK_RECORD(DataScanned, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(Type),
+    VELK_OPTIONAL(Type_Localised))
+VELK_EVENT_RECORD(DataScanned)
+
+}  // namespace velk_core::schema2::data_scanned

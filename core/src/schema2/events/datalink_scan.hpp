@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::datalink_scan {
+
+// A data link was scanned, with the message it gave.
+struct DatalinkScan {
+    std::string event;
+    std::string Message;
+    std::optional<std::string> Message_Localised;
+    Timestamp timestamp;
+};
+VELK_RECORD(DatalinkScan, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(Message),
+    VELK_OPTIONAL(Message_Localised),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(DatalinkScan)
+
+}  // namespace velk_core::schema2::datalink_scan

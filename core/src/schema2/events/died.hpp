@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::died {
+
+// One member of a wing that killed the commander. Lenient: keys other
+// than the four below are skipped unread.
+struct KillersItem {
+    std::string KillerName;
+    std::optional<std::string> KillerName_Localised;
+    std::string KillerRank;
+    std::string KillerShip;
+};
+VELK_RECORD(KillersItem, lenient,
+    VELK_REQUIRED(KillerName),
+    VELK_OPTIONAL(KillerName_Localised),
+    VELK_REQUIRED(KillerRank),
+    VELK_REQUIRED(KillerShip))
+
+// The commander died: a single killer, or a wing of them in `Killers`.
+struct Died {
+    std::string event;
+    std::optional<std::string> KillerName;
+    std::optional<std::string> KillerName_Localised;
+    std::optional<std::string> KillerRank;
+    std::optional<std::string> KillerShip;
+    std::vector<KillersItem> Killers;
+    Timestamp timestamp;
+};
+VELK_RECORD(Died, strict,
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(KillerName),
+    VELK_OPTIONAL(KillerName_Localised),
+    VELK_OPTIONAL(KillerRank),
+    VELK_OPTIONAL(KillerShip),
+    VELK_OPTIONAL(Killers),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(Died)
+
+}  // namespace velk_core::schema2::died

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::fighter_destroyed {
+
+// A ship-launched fighter was destroyed.
+struct FighterDestroyed {
+    std::string event;
+    std::optional<std::int64_t> ID;
+    Timestamp timestamp;
+};
+VELK_RECORD(FighterDestroyed, strict,
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(ID),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(FighterDestroyed)
+
+}  // namespace velk_core::schema2::fighter_destroyed

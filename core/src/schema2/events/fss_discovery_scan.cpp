@@ -1,0 +1,7 @@
+#include "schema2/events/fss_discovery_scan.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::fss_discovery_scan {
+VELK_DEFINE_EVENT_RECORD(FSSDiscoveryScan)
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::mission_abandoned {
+
+// A mission abandoned.
+struct MissionAbandoned {
+    std::string event;
+    std::optional<std::int64_t> Fine;
+    std::optional<std::string> LocalisedName;
+    std::int64_t MissionID;
+    std::string Name;
+    Timestamp timestamp;
+};
+VELK_RECORD(MissionAbandoned, strict,
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(Fine),
+    VELK_OPTIONAL(LocalisedName),
+    VELK_REQUIRED(MissionID),
+    VELK_REQUIRED(Name),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(MissionAbandoned)
+
+}  // namespace velk_core::schema2::mission_abandoned

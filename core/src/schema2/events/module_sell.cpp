@@ -1,0 +1,7 @@
+#include "schema2/events/module_sell.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::module_sell {
+VELK_DEFINE_EVENT_RECORD(ModuleSell)
+}

@@ -1,0 +1,7 @@
+#include "schema2/events/module_store.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::module_store {
+VELK_DEFINE_EVENT_RECORD(ModuleStore)
+}

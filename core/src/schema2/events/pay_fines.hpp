@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::pay_fines {
+
+// Outstanding fines paid off.
+struct PayFines {
+    std::optional<bool> AllFines;
+    std::int64_t Amount;
+    std::optional<double> BrokerPercentage;
+    std::string event;
+    std::optional<std::string> Faction;
+    std::optional<std::string> Faction_Localised;
+    std::int64_t ShipID;
+    Timestamp timestamp;
+};
+VELK_RECORD(PayFines, strict,
+    VELK_OPTIONAL(AllFines),
+    VELK_REQUIRED(Amount),
+    VELK_OPTIONAL(BrokerPercentage),
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(Faction),
+    VELK_OPTIONAL(Faction_Localised),
+    VELK_REQUIRED(ShipID),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(PayFines)
+
+}  // namespace velk_core::schema2::pay_fines

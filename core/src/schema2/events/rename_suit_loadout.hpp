@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::rename_suit_loadout {
+
+// A suit loadout under its new name.
+struct RenameSuitLoadout {
+    std::string event;
+    std::int64_t LoadoutID;
+    std::string LoadoutName;
+    std::int64_t SuitID;
+    std::string SuitName;
+    std::optional<std::string> SuitName_Localised;
+    Timestamp timestamp;
+};
+VELK_RECORD(RenameSuitLoadout, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(LoadoutID),
+    VELK_REQUIRED(LoadoutName),
+    VELK_REQUIRED(SuitID),
+    VELK_REQUIRED(SuitName),
+    VELK_OPTIONAL(SuitName_Localised),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(RenameSuitLoadout)
+
+}  // namespace velk_core::schema2::rename_suit_loadout

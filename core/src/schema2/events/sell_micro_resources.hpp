@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::sell_micro_resources {
+
+// One micro-resource of the list.
+struct MicroResourcesItem {
+    std::string Category;
+    std::int64_t Count;
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+};
+VELK_RECORD(MicroResourcesItem, strict,
+    VELK_REQUIRED(Category),
+    VELK_REQUIRED(Count),
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised))
+
+// Micro-resources sold at a market.
+struct SellMicroResources {
+    std::string event;
+    std::int64_t MarketID;
+    std::vector<MicroResourcesItem> MicroResources;
+    std::int64_t Price;
+    Timestamp timestamp;
+    std::int64_t TotalCount;
+};
+VELK_RECORD(SellMicroResources, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(MarketID),
+    VELK_REQUIRED(MicroResources),
+    VELK_REQUIRED(Price),
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(TotalCount))
+VELK_EVENT_RECORD(SellMicroResources)
+
+}  // namespace velk_core::schema2::sell_micro_resources

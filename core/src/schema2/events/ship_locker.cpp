@@ -1,0 +1,7 @@
+#include "schema2/events/ship_locker.hpp"
+
+#include "schema2/event_ops_impl.hpp"
+
+namespace velk_core::schema2::ship_locker {
+VELK_DEFINE_EVENT_RECORD(ShipLocker)
+}

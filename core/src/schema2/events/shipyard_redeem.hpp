@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::shipyard_redeem {
+
+// A ship redeemed from a bundle.
+struct ShipyardRedeem {
+    std::int64_t BundleID;
+    std::string event;
+    std::int64_t MarketID;
+    std::string ShipType;
+    std::optional<std::string> ShipType_Localised;
+    Timestamp timestamp;
+};
+VELK_RECORD(ShipyardRedeem, strict,
+    VELK_REQUIRED(BundleID),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(MarketID),
+    VELK_REQUIRED(ShipType),
+    VELK_OPTIONAL(ShipType_Localised),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(ShipyardRedeem)
+
+}  // namespace velk_core::schema2::shipyard_redeem

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::upgrade_suit {
+
+// A material spent on the upgrade.
+struct ResourcesItem {
+    std::int64_t Count;
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+};
+VELK_RECORD(ResourcesItem, strict,
+    VELK_REQUIRED(Count),
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised))
+
+// An on-foot suit upgraded to a higher class. `Resources` may be left out
+// of the entry, and is left out when written empty.
+struct UpgradeSuit {
+    std::int64_t Class;
+    std::int64_t Cost;
+    std::string event;
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+    std::vector<ResourcesItem> Resources;
+    std::int64_t SuitID;
+    Timestamp timestamp;
+};
+VELK_RECORD(UpgradeSuit, strict,
+    VELK_REQUIRED(Class),
+    VELK_REQUIRED(Cost),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised),
+    VELK_OPTIONAL(Resources),
+    VELK_REQUIRED(SuitID),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(UpgradeSuit)
+
+}  // namespace velk_core::schema2::upgrade_suit

@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::use_consumable {
+
+// One consumable used.
+struct UseConsumable {
+    std::string event;
+    std::string Name;
+    std::optional<std::string> Name_Localised;
+    Timestamp timestamp;
+    std::string Type;
+};
+VELK_RECORD(UseConsumable, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(Name),
+    VELK_OPTIONAL(Name_Localised),
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(Type))
+VELK_EVENT_RECORD(UseConsumable)
+
+}  // namespace velk_core::schema2::use_consumable

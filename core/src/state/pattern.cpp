@@ -1,0 +1,70 @@
+#include "state/pattern.hpp"
+
+#include <unicode/uregex.h>
+#include <unicode/utext.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace velk_core::state {
+namespace {
+
+struct RegexCloser {
+    void operator()(URegularExpression* regex) const { uregex_close(regex); }
+};
+using RegexHandle = std::unique_ptr<URegularExpression, RegexCloser>;
+
+struct TextCloser {
+    void operator()(UText* text) const { utext_close(text); }
+};
+
+}  // namespace
+
+Pattern::Pattern(std::string_view source) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError where{};
+    UText pattern_text = UTEXT_INITIALIZER;
+    utext_openUTF8(&pattern_text, source.data(), static_cast<int64_t>(source.size()), &status);
+    // UNIX_LINES: only a line feed ends a line, so `.` matches every other character.
+    compiled_ = uregex_openUText(&pattern_text, UREGEX_UNIX_LINES, &where, &status);
+    utext_close(&pattern_text);
+    if (U_FAILURE(status)) std::abort();
+}
+
+Pattern::~Pattern() { uregex_close(compiled_); }
+
+std::optional<PatternMatch> Pattern::match(std::string_view text) const {
+    UErrorCode status = U_ZERO_ERROR;
+    // A clone shares the compiled pattern and carries its own match state,
+    // so threads can match concurrently.
+    RegexHandle matcher(uregex_clone(compiled_, &status));
+    if (U_FAILURE(status)) return std::nullopt;
+
+    UText input = UTEXT_INITIALIZER;
+    const char* data = text.empty() ? "" : text.data();
+    std::unique_ptr<UText, TextCloser> input_guard(
+        utext_openUTF8(&input, data, static_cast<int64_t>(text.size()), &status));
+    uregex_setUText(matcher.get(), &input, &status);
+    if (U_FAILURE(status) || !uregex_matches64(matcher.get(), 0, &status) || U_FAILURE(status))
+        return std::nullopt;
+
+    // Over UTF-8 input, match positions are byte offsets.
+    PatternMatch found;
+    const int32_t groups = uregex_groupCount(matcher.get(), &status);
+    for (int32_t i = 0; i <= groups && i < static_cast<int32_t>(PatternMatch::max_groups); ++i) {
+        const int64_t start = uregex_start64(matcher.get(), i, &status);
+        const int64_t end = uregex_end64(matcher.get(), i, &status);
+        if (U_FAILURE(status)) return std::nullopt;
+        if (start >= 0)
+            found.groups_[static_cast<std::size_t>(i)] =
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    }
+    return found;
+}
+
+const Pattern& LazyPattern::get() const {
+    std::call_once(once_, [this] { compiled_ = new Pattern(source_); });
+    return *compiled_;
+}
+
+}  // namespace velk_core::state

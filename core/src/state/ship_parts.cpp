@@ -1,0 +1,68 @@
+#include "state/ship_parts.hpp"
+
+#include <utility>
+
+#include "schema2/events/engineer_craft.hpp"
+#include "schema2/events/loadout.hpp"
+
+namespace velk_core::state {
+namespace {
+
+ModuleModifier from_loadout_modifier(schema2::loadout::ModifiersItem&& item) {
+    return ModuleModifier{
+        .Label = std::move(item.Label),
+        .LessIsGood = item.LessIsGood,
+        .OriginalValue = item.OriginalValue,
+        .Value = item.Value,
+        .ValueStr = std::move(item.ValueStr),
+        .ValueStr_Localised = std::move(item.ValueStr_Localised),
+    };
+}
+
+}  // namespace
+
+ModuleModifier ModuleModifier::from(const schema2::engineer_craft::ModifiersItem& item) {
+    return ModuleModifier{
+        .Label = item.Label,
+        .LessIsGood = item.LessIsGood,
+        .OriginalValue = item.OriginalValue,
+        .Value = item.Value,
+        .ValueStr = item.ValueStr,
+        .ValueStr_Localised = item.ValueStr_Localised,
+    };
+}
+
+ModuleEngineering ModuleEngineering::from(schema2::loadout::Engineering engineering) {
+    std::vector<ModuleModifier> modifiers;
+    modifiers.reserve(engineering.Modifiers.size());
+    for (auto& modifier : engineering.Modifiers) modifiers.push_back(from_loadout_modifier(std::move(modifier)));
+    return ModuleEngineering{
+        .BlueprintID = engineering.BlueprintID,
+        .BlueprintName = std::move(engineering.BlueprintName),
+        .Engineer = std::move(engineering.Engineer),
+        .EngineerID = engineering.EngineerID,
+        .ExperimentalEffect = std::move(engineering.ExperimentalEffect),
+        .ExperimentalEffect_Localised = std::move(engineering.ExperimentalEffect_Localised),
+        .Level = engineering.Level,
+        .Modifiers = std::move(modifiers),
+        .Quality = engineering.Quality,
+    };
+}
+
+Module Module::from(const schema2::loadout::ModulesItem& item) {
+    std::optional<ModuleEngineering> engineering;
+    if (item.Engineering) engineering = ModuleEngineering::from(*item.Engineering);
+    return Module{
+        .AmmoInClip = item.AmmoInClip,
+        .AmmoInHopper = item.AmmoInHopper,
+        .Engineering = std::move(engineering),
+        .Health = item.Health,
+        .Item = item.Item,
+        .On = item.On,
+        .Priority = item.Priority,
+        .Slot = item.Slot,
+        .Value = item.Value,
+    };
+}
+
+}  // namespace velk_core::state

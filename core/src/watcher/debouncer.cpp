@@ -1,0 +1,252 @@
+#include "watcher/debouncer.hpp"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "concurrency/path_key.hpp"
+
+namespace velk_core::watcher {
+
+namespace {
+
+constexpr std::uint32_t kWatchMask = IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
+                                     IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+// "No such file or directory (os error 2)"
+std::string os_error_text(int error) {
+    char buffer[256];
+    const char* text = strerror_r(error, buffer, sizeof buffer);
+    return std::string(text) + " (os error " + std::to_string(error) + ")";
+}
+
+std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+// The event an inotify record stands for, or nullopt for records that are
+// bookkeeping only.
+std::optional<Event> translate(const inotify_event& raw, const std::filesystem::path& directory) {
+    const bool is_dir = (raw.mask & IN_ISDIR) != 0;
+    const EventDetail file_or_folder = is_dir ? EventDetail::Folder : EventDetail::File;
+    const std::filesystem::path path = raw.len > 0 ? directory / raw.name : directory;
+    Event event;
+    event.paths.push_back(path);
+    if (raw.mask & IN_CREATE) {
+        event.kind = {EventCategory::Create, file_or_folder};
+    } else if (raw.mask & IN_MODIFY) {
+        event.kind = {EventCategory::Modify, EventDetail::Data};
+    } else if (raw.mask & IN_ATTRIB) {
+        event.kind = {EventCategory::Modify, EventDetail::Metadata};
+    } else if (raw.mask & IN_MOVED_FROM) {
+        event.kind = {EventCategory::Modify, EventDetail::RenameFrom};
+        event.attrs.tracker = raw.cookie;
+    } else if (raw.mask & IN_MOVED_TO) {
+        event.kind = {EventCategory::Modify, EventDetail::RenameTo};
+        event.attrs.tracker = raw.cookie;
+    } else if (raw.mask & IN_DELETE) {
+        event.kind = {EventCategory::Remove, file_or_folder};
+    } else if (raw.mask & IN_DELETE_SELF) {
+        event.kind = {EventCategory::Remove, EventDetail::Folder};
+    } else if (raw.mask & IN_MOVE_SELF) {
+        event.kind = {EventCategory::Modify, EventDetail::RenameAny};
+    } else if (raw.mask & IN_UNMOUNT) {
+        event.kind = {EventCategory::Other, EventDetail::Other};
+    } else {
+        return std::nullopt;
+    }
+    return event;
+}
+
+}  // namespace
+
+struct Debouncer::Impl {
+    Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick,
+         concurrency::Sender<DebounceResult> sender, int inotify_fd, int wake_fd)
+        : tick(tick), sender(std::move(sender)), inotify_fd(inotify_fd), wake_fd(wake_fd), queue(timeout) {}
+
+    ~Impl() {
+        for (const auto& [wd, directory] : directories) inotify_rm_watch(inotify_fd, wd);
+        close(inotify_fd);
+        close(wake_fd);
+    }
+
+    void stop_threads() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        ticker.notify_all();
+        const std::uint64_t one = 1;
+        // The event loop waits in poll(); the counter going non-zero wakes it.
+        [[maybe_unused]] ssize_t written = write(wake_fd, &one, sizeof one);
+        if (event_thread.joinable()) event_thread.join();
+        if (debounce_thread.joinable()) debounce_thread.join();
+    }
+
+    void run_event_loop() {
+        pollfd fds[2] = {{inotify_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+        for (;;) {
+            if (poll(fds, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                report(Error{"cannot wait for inotify events: " + os_error_text(errno)});
+                return;
+            }
+            if (fds[1].revents != 0) return;  // shutting down
+            if (fds[0].revents & POLLIN) {
+                if (!read_events()) return;
+            } else if (fds[0].revents != 0) {
+                report(Error{"inotify descriptor failed"});
+                return;
+            }
+        }
+    }
+
+    // Reads until the descriptor has nothing more; false on a read error.
+    bool read_events() {
+        alignas(inotify_event) char buffer[16 * 1024];
+        for (;;) {
+            const ssize_t length = read(inotify_fd, buffer, sizeof buffer);
+            if (length < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
+                report(Error{"cannot read inotify events: " + os_error_text(errno)});
+                return false;
+            }
+            if (length == 0) return true;
+            queue_records(buffer, static_cast<std::size_t>(length));
+        }
+    }
+
+    void queue_records(const char* buffer, std::size_t length) {
+        const auto seen = std::chrono::steady_clock::now();
+        std::lock_guard lock(mutex);
+        const bool was_idle = queue.empty();
+        for (std::size_t offset = 0; offset < length;) {
+            const auto* raw = reinterpret_cast<const inotify_event*>(buffer + offset);
+            offset += sizeof(inotify_event) + raw->len;
+            if (raw->mask & IN_Q_OVERFLOW) {
+                queue.add_rescan(seen);
+                continue;
+            }
+            auto directory = directories.find(raw->wd);
+            if (directory == directories.end()) continue;  // unwatched meanwhile
+            if (raw->mask & IN_IGNORED) {
+                // The kernel dropped the watch (directory removed or unmounted).
+                directories.erase(directory);
+                continue;
+            }
+            if (std::optional<Event> event = translate(*raw, directory->second)) {
+                queue.add(std::move(*event), seen);
+            }
+        }
+        if (was_idle && !queue.empty()) ticker.notify_all();
+    }
+
+    void run_debounce_loop() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // Idle until something waits, then tick until it has gone out.
+            ticker.wait(lock, [&] { return stopping || !queue.empty(); });
+            if (ticker.wait_for(lock, tick, [&] { return stopping; })) return;
+            std::vector<DebouncedEvent> events = queue.take_due(std::chrono::steady_clock::now());
+            std::vector<Error> errors = queue.take_errors();
+            lock.unlock();
+            // A failed send means nobody listens any more; keep going until dropped.
+            if (!events.empty()) (void)sender.send(DebounceResult(std::move(events)));
+            if (!errors.empty()) (void)sender.send(DebounceResult(std::move(errors)));
+            lock.lock();
+        }
+    }
+
+    void report(Error error) {
+        {
+            std::lock_guard lock(mutex);
+            queue.add_error(std::move(error));
+        }
+        ticker.notify_all();
+    }
+
+    const std::chrono::milliseconds tick;
+    concurrency::Sender<DebounceResult> sender;
+    const int inotify_fd;
+    const int wake_fd;
+
+    std::mutex mutex;  // guards everything below
+    std::condition_variable ticker;
+    bool stopping = false;
+    DebounceQueue queue;
+    std::map<int, std::filesystem::path> directories;  // by watch descriptor
+
+    std::thread event_thread;
+    std::thread debounce_thread;
+};
+
+Result<Debouncer> Debouncer::create(std::chrono::milliseconds timeout,
+                                    std::optional<std::chrono::milliseconds> tick,
+                                    concurrency::Sender<DebounceResult> sender) {
+    const int inotify_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (inotify_fd < 0) return Error{"cannot create inotify instance: " + os_error_text(errno)};
+    const int wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wake_fd < 0) {
+        const int error = errno;
+        close(inotify_fd);
+        return Error{"cannot create wake-up descriptor: " + os_error_text(error)};
+    }
+    auto impl = std::make_unique<Impl>(timeout, tick.value_or(timeout / 4), std::move(sender), inotify_fd, wake_fd);
+    // std::thread reports a failed start by throwing; turn that into a value.
+    try {
+        impl->event_thread = std::thread([state = impl.get()] { state->run_event_loop(); });
+        impl->debounce_thread = std::thread([state = impl.get()] { state->run_debounce_loop(); });
+    } catch (const std::system_error& error) {
+        impl->stop_threads();
+        return Error{std::string("cannot start watcher thread: ") + error.what()};
+    }
+    return Debouncer(std::move(impl));
+}
+
+Debouncer::Debouncer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Debouncer::Debouncer(Debouncer&&) noexcept = default;
+
+Debouncer& Debouncer::operator=(Debouncer&& other) noexcept {
+    if (this != &other) {
+        if (impl_) impl_->stop_threads();
+        impl_ = std::move(other.impl_);
+    }
+    return *this;
+}
+
+Debouncer::~Debouncer() {
+    if (impl_) impl_->stop_threads();
+}
+
+Status Debouncer::watch(const std::filesystem::path& directory) {
+    std::lock_guard lock(impl_->mutex);
+    const int wd = inotify_add_watch(impl_->inotify_fd, directory.c_str(), kWatchMask);
+    if (wd < 0) return Error{"cannot watch " + quoted(directory) + ": " + os_error_text(errno)};
+    impl_->directories[wd] = directory;
+    return {};
+}
+
+Status Debouncer::unwatch(const std::filesystem::path& directory) {
+    std::lock_guard lock(impl_->mutex);
+    const concurrency::PathComponentsEqual same_path;
+    auto found = std::find_if(impl_->directories.begin(), impl_->directories.end(),
+                              [&](const auto& entry) { return same_path(entry.second, directory); });
+    if (found == impl_->directories.end()) return Error{quoted(directory) + " is not watched"};
+    // EINVAL means the kernel had dropped the watch already; it is gone either way.
+    if (inotify_rm_watch(impl_->inotify_fd, found->first) < 0 && errno != EINVAL) {
+        return Error{"cannot unwatch " + quoted(directory) + ": " + os_error_text(errno)};
+    }
+    impl_->directories.erase(found);
+    return {};
+}
+
+}  // namespace velk_core::watcher

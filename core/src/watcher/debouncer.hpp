@@ -1,0 +1,63 @@
+#pragma once
+// A debounced, non-recursive file-system watcher over inotify.
+//
+// A Debouncer runs two threads of its own: an event loop that reads inotify
+// and queues what it reads, and a debouncing loop that wakes every `tick`
+// while events wait and sends the due ones, as one batch, to the channel it
+// was given (DebounceQueue has the rules). Errors of the watcher itself (a
+// failed read of the inotify descriptor) go to the same channel as a batch of
+// errors. When the kernel's queue overflows and events are lost, a batch ends
+// with an Other event that carries the rescan flag. Destroying the Debouncer
+// ends both threads, removes every watch and drops its sender.
+//
+// Paths are reported as the watched directory's path, as it was passed to
+// `watch`, joined with the file name; an event of the directory itself
+// (removed, moved away) names the directory's path.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "concurrency/channel.hpp"
+#include "util/error.hpp"
+#include "util/result.hpp"
+#include "watcher/debounce_queue.hpp"
+#include "watcher/fs_event.hpp"
+
+namespace velk_core::watcher {
+
+// What the Debouncer sends: a batch of events, or a batch of errors.
+using DebounceResult = std::variant<std::vector<DebouncedEvent>, std::vector<Error>>;
+
+class Debouncer {
+public:
+    // Starts the watcher's threads. `tick` defaults to a quarter of the
+    // time-out. Fails when inotify or the threads cannot be set up.
+    static Result<Debouncer> create(std::chrono::milliseconds timeout,
+                                    std::optional<std::chrono::milliseconds> tick,
+                                    concurrency::Sender<DebounceResult> sender);
+
+    Debouncer(Debouncer&&) noexcept;
+    Debouncer& operator=(Debouncer&&) noexcept;
+    ~Debouncer();
+
+    // Watches the directory's own entries, not those of its subdirectories.
+    // Fails when the path is missing, is not a directory or cannot be read.
+    // Two spellings of one directory share one watch; events then carry the
+    // spelling watched last.
+    Status watch(const std::filesystem::path& directory);
+
+    // Removes the directory's watch; the path is compared by its components.
+    // Events already seen are still delivered. Fails for a path not watched.
+    Status unwatch(const std::filesystem::path& directory);
+
+private:
+    struct Impl;
+    explicit Debouncer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velk_core::watcher

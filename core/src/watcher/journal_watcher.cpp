@@ -1,0 +1,65 @@
+#include "watcher/journal_watcher.hpp"
+
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "watcher/worker.hpp"
+
+namespace velk_core::watcher {
+
+namespace {
+
+// A std::thread that is still joinable when destroyed or overwritten ends
+// the process; letting go of a worker means detaching it.
+void let_go(std::optional<std::thread>& thread) {
+    if (thread && thread->joinable()) thread->detach();
+    thread.reset();
+}
+
+}  // namespace
+
+JournalWatcher::JournalWatcher(journal::OutputSender sender)
+    : journals(std::make_shared<JournalMap>()), sender(std::move(sender)) {}
+
+JournalWatcher::~JournalWatcher() {
+    // In the order of the fields; the worker ends once the control senders
+    // are gone.
+    journals.reset();
+    action_sender.reset();
+    stop_sender.reset();
+    let_go(thread);
+}
+
+void JournalWatcher::add_impl(std::filesystem::path directory) {
+    journal::Journal journal(directory, kPairingWindow, sender);
+    // The journal it replaces, if any, is destroyed here, outside the lock.
+    std::optional<journal::Journal> replaced = journals->insert(directory, std::move(journal));
+    if (action_sender) (void)action_sender->send(ActionMessage{Action::Watch, std::move(directory)});
+}
+
+Status JournalWatcher::start() {
+    std::shared_ptr<JournalMap> worker_journals = journals;
+    auto [actions_tx, actions_rx] = concurrency::Channel<ActionMessage>::unbounded();
+    auto [stop_tx, stop_rx] = concurrency::Channel<StopMessage>::bounded(1);
+    action_sender = std::move(actions_tx);
+    stop_sender = std::move(stop_tx);
+    let_go(thread);
+    // std::thread reports a failed start by throwing; the core returns it.
+    try {
+        thread.emplace(run_worker, std::move(worker_journals), std::move(actions_rx), std::move(stop_rx));
+    } catch (const std::system_error& error) {
+        return Error{std::string("failed to spawn thread: ") + error.what()};
+    }
+    return {};
+}
+
+void JournalWatcher::stop(bool join) {
+    if (stop_sender) (void)stop_sender->try_send(StopMessage{});
+    if (join && thread) {
+        std::optional<std::thread> worker = std::exchange(thread, std::nullopt);
+        if (worker->joinable()) worker->join();
+    }
+}
+
+}  // namespace velk_core::watcher

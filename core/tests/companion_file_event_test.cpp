@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "journal/file_event.hpp"
+#include "schema2/events/music.hpp"
+
+namespace velk_core::journal {
+namespace {
+
+using schema2::JournalEvent;
+using schema2::music::Music;
+
+constexpr std::int64_t kBase = 1735812610;  // 2025-01-02T10:10:10Z
+
+// The slot does not look at kinds, so Music events named after where they
+// came from make the tests easy to read.
+JournalEvent event(std::string name, std::int64_t seconds = 0, std::uint32_t nanos = 0) {
+    Music music;
+    music.event = "Music";
+    music.MusicTrack = std::move(name);
+    music.timestamp = Timestamp{kBase + seconds, nanos};
+    return JournalEvent::from_record(std::move(music));
+}
+
+std::string name_of(const std::optional<JournalEvent>& held) {
+    if (!held) return "none";
+    return held->get_if<Music>()->MusicTrack;
+}
+
+FileEvent slot() { return FileEvent(std::chrono::seconds(5)); }
+
+TEST(CompanionFileEvent, FileFirstThenLineSendsTheFilesEvent) {
+    FileEvent pairing = slot();
+    EXPECT_EQ(name_of(pairing.on_file(event("file"))), "none");
+    EXPECT_EQ(name_of(pairing.on_journal(event("line"))), "file");
+    EXPECT_EQ(name_of(pairing.file_event), "none");
+    EXPECT_EQ(name_of(pairing.journal_event), "none");
+}
+
+TEST(CompanionFileEvent, LineFirstThenFileSendsTheLinesEvent) {
+    FileEvent pairing = slot();
+    EXPECT_EQ(name_of(pairing.on_journal(event("line"))), "none");
+    EXPECT_EQ(name_of(pairing.on_file(event("file"))), "line");
+    EXPECT_EQ(name_of(pairing.file_event), "none");
+    EXPECT_EQ(name_of(pairing.journal_event), "none");
+}
+
+struct WindowCase {
+    std::int64_t seconds;
+    std::uint32_t nanos;
+    bool pairs;
+};
+
+class CompanionFileEventWindow : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(CompanionFileEventWindow, PairsUpToFiveSecondsEitherWay) {
+    const WindowCase& c = GetParam();
+    FileEvent pairing = slot();
+    (void)pairing.on_file(event("file", 10));
+    const auto sent = pairing.on_journal(event("line", 10 + c.seconds, c.nanos));
+    if (c.pairs) {
+        EXPECT_EQ(name_of(sent), "file");
+        EXPECT_EQ(name_of(pairing.journal_event), "none");
+    } else {
+        // Too far apart: the arrival waits and the other side stays held.
+        EXPECT_EQ(name_of(sent), "none");
+        EXPECT_EQ(name_of(pairing.journal_event), "line");
+        EXPECT_EQ(name_of(pairing.file_event), "file");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CompanionFileEventWindow,
+                         ::testing::Values(WindowCase{0, 0, true}, WindowCase{5, 0, true}, WindowCase{-5, 0, true},
+                                           WindowCase{4, 999'999'999, true}, WindowCase{5, 1, false},
+                                           WindowCase{-6, 999'999'999, false}, WindowCase{-300, 0, false},
+                                           // As far apart as timestamps go: no overflow into "near".
+                                           WindowCase{INT64_MIN / 2, 0, false},
+                                           WindowCase{INT64_MAX / 2, 0, false}));
+
+TEST(CompanionFileEvent, ANewerEventReplacesTheOneWaitingOnItsSide) {
+    FileEvent pairing = slot();
+    EXPECT_EQ(name_of(pairing.on_file(event("first file", 0))), "none");
+    EXPECT_EQ(name_of(pairing.on_file(event("second file", 60))), "none");
+    EXPECT_EQ(name_of(pairing.file_event), "second file");
+    EXPECT_EQ(name_of(pairing.on_journal(event("line", 61))), "second file");
+}
+
+TEST(CompanionFileEvent, APairLeavesTheOlderEventOfTheArrivingSideHeld) {
+    FileEvent pairing = slot();
+    (void)pairing.on_journal(event("old line", 0));
+    EXPECT_EQ(name_of(pairing.on_file(event("file", 100))), "none");  // too late for the old line
+    EXPECT_EQ(name_of(pairing.on_journal(event("new line", 101))), "file");
+    EXPECT_EQ(name_of(pairing.journal_event), "old line");
+    EXPECT_EQ(name_of(pairing.file_event), "none");
+}
+
+}  // namespace
+}  // namespace velk_core::journal

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "journal_test_support.hpp"
+#include "schema2/events/nav_route.hpp"
+
+namespace velk_core::journal {
+namespace {
+
+using namespace velk_test;
+using schema2::nav_route::NavRoute;
+using Strings = std::vector<std::string>;
+
+constexpr const char* kJournal = "Journal.2025-01-02T101010.01.log";
+
+// "NavRoute.json" as the game writes it: pretty-printed, with the route
+// that the journal line leaves out.
+std::string nav_route_file(const std::string& timestamp) {
+    return "{ \"timestamp\":\"" + timestamp +
+           "\", \"event\":\"NavRoute\", \"Route\":[\r\n"
+           "{ \"StarSystem\":\"Sol\", \"SystemAddress\":10477373803, \"StarPos\":[0.0,0.0,0.0], "
+           "\"StarClass\":\"G\" }\r\n ] }\r\n";
+}
+
+class CompanionFiles : public ::testing::Test {
+protected:
+    CompanionFiles() {
+        write_file(dir / kJournal, fileheader_line());
+        journal().init();
+    }
+
+    Journal& journal() { return under_test.journal; }
+
+    void write_companion(const char* name, std::string_view contents) {
+        write_file(dir / name, contents);
+        journal().handle_event(modify_event(dir / name));
+    }
+    void append_line(std::string_view line) {
+        append_file(dir / kJournal, line);
+        journal().handle_event(modify_event(dir / kJournal));
+    }
+    // The route length of each NavRoute sent: 1 came from the file, 0 from
+    // the journal line.
+    std::vector<std::size_t> routes_sent() {
+        std::vector<std::size_t> routes;
+        for (auto& result : take_sent(under_test.output)) {
+            const auto* pair = std::get_if<StateAndEvent>(&result);
+            const NavRoute* route = pair ? pair->event.get_if<NavRoute>() : nullptr;
+            routes.push_back(route ? route->Route.size() : 99);
+        }
+        return routes;
+    }
+
+    ScratchDir dir;
+    FakeProc proc;
+    JournalUnderTest under_test{dir.path(), proc.path()};
+};
+
+const std::string kT = "2025-01-02T10:10:15Z";  // nav_route_line(5)
+
+TEST_F(CompanionFiles, FileThenLineSendsTheFilesEventWhenTheLineIsRead) {
+    write_companion("NavRoute.json", nav_route_file(kT));
+    EXPECT_TRUE(routes_sent().empty());
+    append_line(nav_route_line(5));
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
+}
+
+TEST_F(CompanionFiles, LineThenFileSendsTheLinesEventWhenTheFileIsRead) {
+    append_line(nav_route_line(5));
+    EXPECT_TRUE(routes_sent().empty());
+    write_companion("NavRoute.json", nav_route_file(kT));
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0});
+}
+
+TEST_F(CompanionFiles, TwinsPairAtFiveSecondsAndNotOneNanosecondMore) {
+    write_companion("NavRoute.json", nav_route_file("2025-01-02T10:10:10Z"));
+    append_line(nav_route_line(5, 1));
+    EXPECT_TRUE(routes_sent().empty());
+    append_line(nav_route_line(5));
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
+}
+
+TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
+    append_line(commander_line("F9"));
+    (void)take_sent(under_test.output);
+    append_line(nav_route_line(5));
+    write_companion("NavRoute.json", nav_route_file(kT));
+    auto results = take_sent(under_test.output);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(std::get<StateAndEvent>(results[0]).state.FID, "F9");
+}
+
+TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeld) {
+    ScratchDir other;
+    write_file(other / kJournal, fileheader_line() + nav_route_line(5));
+    JournalUnderTest replayed(other.path(), proc.path());
+    replayed.journal.init();
+    EXPECT_FALSE(replayed.journal.nav_route_json.journal_event.has_value());
+
+    write_file(other / "NavRoute.json", nav_route_file(kT));
+    replayed.journal.handle_event(modify_event(other / "NavRoute.json"));
+    EXPECT_TRUE(sent(replayed.output).empty());
+    EXPECT_TRUE(replayed.journal.nav_route_json.file_event.has_value());
+}
+
+TEST_F(CompanionFiles, CargoAndBackpackFilesAreReadButNeverSent) {
+    write_companion("Cargo.json", music_line("any event will do"));
+    write_companion("Backpack.json", music_line("any event will do"));
+    EXPECT_TRUE(sent(under_test.output).empty());
+    EXPECT_TRUE(journal().cargo_json.file_event.has_value());
+    EXPECT_TRUE(journal().backpack_json.file_event.has_value());
+}
+
+struct BadFileCase {
+    const char* name;
+    const char* contents;  // nullptr: the file is not there
+    const char* error;
+};
+
+class CompanionFilesBadContents : public CompanionFiles, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(CompanionFilesBadContents, IsOneErrorAndLeavesTheSlotAsItWas) {
+    const BadFileCase& c = GetParam();
+    write_companion("Market.json", music_line("held"));
+    if (c.contents != nullptr) {
+        write_companion(c.name, c.contents);
+    } else {
+        journal().handle_event(modify_event(dir / c.name));
+    }
+    EXPECT_EQ(sent(under_test.output), Strings{std::string("error:") + c.error});
+    if (std::string_view(c.name) == "Market.json") EXPECT_TRUE(journal().market_json.file_event.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CompanionFilesBadContents,
+    ::testing::Values(BadFileCase{"Market.json", "", "EOF while parsing a value at line 1 column 0"},
+                      BadFileCase{"Market.json", "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"ev",
+                                  "EOF while parsing a string at line 1 column 39"},
+                      BadFileCase{"Cargo.json", "{} {}", "missing field `event` at line 1 column 2"},
+                      BadFileCase{"Cargo.json",
+                                  "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"event\":\"Music\",\"MusicTrack\":\"x\"}\n x",
+                                  "trailing characters at line 2 column 2"},
+                      BadFileCase{"Outfitting.json", nullptr, "No such file or directory (os error 2)"}));
+
+TEST_F(CompanionFiles, OtherNamesAndCreationsAreIgnored) {
+    write_companion("market.json", "not json");
+    write_companion("Market.json.tmp", "not json");
+    write_companion("Status.json", "not json");
+    write_file(dir / "Market.json", "not json");
+    journal().handle_event(create_event(dir / "Market.json"));
+    EXPECT_TRUE(sent(under_test.output).empty());
+}
+
+}  // namespace
+}  // namespace velk_core::journal

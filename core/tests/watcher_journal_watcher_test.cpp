@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "journal_test_support.hpp"
+#include "watcher/journal_watcher.hpp"
+
+namespace velk_core::watcher {
+namespace {
+
+using namespace std::chrono_literals;
+using velk_test::append_file;
+using velk_test::commander_line;
+using velk_test::fileheader_line;
+using velk_test::music_line;
+using velk_test::ScratchDir;
+using velk_test::write_file;
+namespace fs = std::filesystem;
+
+constexpr const char* kJournalName = "Journal.2025-01-02T101010.01.log";
+constexpr auto kQuiet = 700ms;  // debounce time-out, ticks and a margin
+
+// A JournalWatcher with the receiving end of its output channel.
+class WatcherTest : public ::testing::Test {
+protected:
+    WatcherTest() : WatcherTest(concurrency::Channel<journal::WatchResult>::unbounded()) {}
+
+    // The next `count` results, described; fewer if they do not come in time.
+    std::vector<std::string> receive(std::size_t count, std::chrono::seconds limit = 10s) {
+        std::vector<std::string> got;
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (got.size() < count) {
+            auto result = output.recv_until(deadline);
+            if (!result) break;
+            got.push_back(velk_test::describe(*result.message));
+        }
+        return got;
+    }
+
+    // Whatever arrives before the output has been quiet for kQuiet.
+    std::vector<std::string> receive_until_quiet() {
+        std::vector<std::string> got;
+        while (auto result = output.recv_timeout(kQuiet)) got.push_back(velk_test::describe(*result.message));
+        return got;
+    }
+
+    // The `expected` results that should come, and any more that come after.
+    std::vector<std::string> receive_all(std::size_t expected) {
+        std::vector<std::string> got = receive(expected);
+        for (std::string& more : receive_until_quiet()) got.push_back(std::move(more));
+        return got;
+    }
+
+    // Waits until the worker has replayed the directory's journal and so
+    // watches the directory (it does both under the journal's shard lock).
+    void wait_until_initialised(const fs::path& dir) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        bool initialised = false;
+        while (!initialised && std::chrono::steady_clock::now() < deadline) {
+            watcher->journals->read(dir, [&](const journal::Journal& j) { initialised = j.initialised; });
+            if (!initialised) std::this_thread::sleep_for(5ms);
+        }
+        ASSERT_TRUE(initialised) << dir;
+    }
+
+    // After a restart the journals are initialised already: probe with a
+    // broken companion file until the new worker reports it.
+    void restart_and_wait(const fs::path& dir) {
+        ASSERT_TRUE(watcher->start().ok());
+        bool heard = false;
+        for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
+            write_file(dir / "Cargo.json", "{");
+            heard = output.recv_timeout(500ms).ok();
+        }
+        ASSERT_TRUE(heard);
+        receive_until_quiet();  // a late answer to an earlier probe
+    }
+
+    void start_and_wait(const std::vector<fs::path>& dirs) {
+        ASSERT_TRUE(watcher->start().ok());
+        for (const fs::path& dir : dirs) wait_until_initialised(dir);
+    }
+
+    std::optional<JournalWatcher> watcher;
+    velk_test::Output output;
+
+private:
+    explicit WatcherTest(std::pair<journal::OutputSender, velk_test::Output> channel)
+        : output(std::move(channel.second)) {
+        watcher.emplace(std::move(channel.first));
+    }
+};
+
+TEST_F(WatcherTest, AWatcherNeverStartedSendsNothing) {
+    ScratchDir dir;
+    write_file(dir / kJournalName, fileheader_line());
+    watcher->add_impl(dir.path());
+    append_file(dir / kJournalName, music_line("NoTrack"));
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+}
+
+TEST_F(WatcherTest, ReplaysSilentlyThenSendsAppendedLinesInOrder) {
+    ScratchDir dir;
+    write_file(dir / kJournalName, fileheader_line() + music_line("Replayed"));
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+    append_file(dir / kJournalName, music_line("One") + music_line("Two"));
+    append_file(dir / kJournalName, "{\"event\":\n");
+    EXPECT_EQ(receive(3), (std::vector<std::string>{"Music:One", "Music:Two",
+                                                     "error:EOF while parsing a value at line 2 column 0"}));
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+}
+
+TEST_F(WatcherTest, EachDirectoryFeedsItsOwnJournal) {
+    ScratchDir a, b;
+    write_file(a / kJournalName, fileheader_line());
+    write_file(b / kJournalName, fileheader_line());
+    // A directory inside another watched one is a journal of its own.
+    const fs::path inner = a / "inner";
+    fs::create_directory(inner);
+    watcher->add_impl(a.path());
+    watcher->add_impl(b.path());
+    watcher->add_impl(inner);
+    start_and_wait({a.path(), b.path(), inner});
+
+    append_file(a / kJournalName, music_line("A"));
+    append_file(inner / kJournalName, fileheader_line() + music_line("Inner"));
+    std::vector<std::string> got = receive(1);
+    EXPECT_EQ(got, std::vector<std::string>{"Music:A"});
+    // The inner directory had no journal file at start: its new file is
+    // switched to on creation and read from its start.
+    EXPECT_EQ(receive_all(2), (std::vector<std::string>{"Fileheader", "Music:Inner"}));
+
+    append_file(b / kJournalName, music_line("B"));
+    EXPECT_EQ(receive(1), std::vector<std::string>{"Music:B"});
+    write_file(b / "Notes.json", "{");
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+}
+
+TEST_F(WatcherTest, FilesInASubdirectoryAreNotWatched) {
+    ScratchDir dir;
+    fs::create_directory(dir / "sub");
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+    write_file(dir / "sub" / "Cargo.json", "{");
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
+}
+
+TEST_F(WatcherTest, PathsThatDifferByATrailingSeparatorAreOneJournal) {
+    ScratchDir dir;
+    watcher->add_impl(dir.path());
+    watcher->add_impl(dir.path().string() + "/");
+    EXPECT_EQ(watcher->journals->size(), 1u);
+    bool replaced = false;
+    watcher->journals->read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir.string().ends_with("/"); });
+    EXPECT_TRUE(replaced) << "the later journal replaces the earlier";
+    start_and_wait({dir.path()});
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
+}
+
+TEST_F(WatcherTest, ADirectoryMissingAtStartIsReplayedAndWatchedAtTheNextStart) {
+    ScratchDir parent;
+    const fs::path dir = parent / "journals";
+    watcher->add_impl(dir);
+    ASSERT_TRUE(watcher->start().ok());
+    std::this_thread::sleep_for(100ms);
+    fs::create_directory(dir);
+    write_file(dir / kJournalName, fileheader_line() + music_line("BeforeRestart"));
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{}) << "neither replayed nor watched";
+
+    watcher->stop(true);
+    start_and_wait({dir});
+    append_file(dir / kJournalName, music_line("AfterRestart"));
+    EXPECT_EQ(receive(1), std::vector<std::string>{"Music:AfterRestart"});
+}
+
+TEST_F(WatcherTest, StoppingEndsTheWorkerAndASecondStopIsDropped) {
+    ScratchDir dir;
+    write_file(dir / kJournalName, fileheader_line());
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+    watcher->stop(false);
+    watcher->stop(false);
+    watcher->stop(true);  // returns once the worker has ended
+    EXPECT_FALSE(watcher->thread.has_value());
+    append_file(dir / kJournalName, music_line("Unheard"));
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+
+    // Started again, it reads on from where it stopped, without a replay.
+    restart_and_wait(dir.path());
+    append_file(dir / kJournalName, music_line("Heard"));
+    EXPECT_EQ(receive(2), (std::vector<std::string>{"Music:Unheard", "Music:Heard"}));
+}
+
+TEST_F(WatcherTest, StartingAgainReplacesTheWorkerAndReplaysOnlyOnce) {
+    ScratchDir dir;
+    velk_test::FakeProc proc;
+    proc.add_game(4242, getuid());
+    write_file(dir / kJournalName, fileheader_line() + commander_line());
+    watcher->add_impl(dir.path());
+    watcher->journals->write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+
+    start_and_wait({dir.path()});
+    EXPECT_EQ(receive(1), std::vector<std::string>{"StartUp"}) << "the game runs, so the replay ends in a StartUp";
+    ASSERT_TRUE(watcher->start().ok());
+    // The first worker ends by itself; only one reads the file now.
+    std::this_thread::sleep_for(500ms);
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
+}
+
+TEST_F(WatcherTest, ActionsWatchAndUnwatchDirectories) {
+    ScratchDir dir, added;
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+
+    ASSERT_TRUE(watcher->action_sender->send(ActionMessage{Action::Unwatch, dir.path()}));
+    std::this_thread::sleep_for(100ms);
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+    // Only the lowest bit of the action counts.
+    ASSERT_TRUE(watcher->action_sender->send(ActionMessage{static_cast<Action>(3), dir.path()}));
+    std::this_thread::sleep_for(100ms);
+    write_file(dir / "Cargo.json", "{");
+    EXPECT_EQ(receive(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
+
+    // A directory added to a running watcher is watched but not replayed.
+    write_file(added / kJournalName, fileheader_line());
+    watcher->add_impl(added.path());
+    std::this_thread::sleep_for(100ms);
+    append_file(added / kJournalName, music_line("NotReplayed"));
+    write_file(added / "Market.json", "[");
+    EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing a list at line 1 column 1"});
+}
+
+TEST_F(WatcherTest, DroppingTheWatcherEndsARunningWorker) {
+    ScratchDir dir;
+    write_file(dir / kJournalName, fileheader_line());
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+    watcher.reset();
+    // Every sender goes with the worker's journals; the channel then closes.
+    EXPECT_EQ(output.recv_timeout(10s).error, concurrency::RecvError::Disconnected);
+}
+
+TEST_F(WatcherTest, ANeverStartedWatcherLetsItsJournalsGoWhenDropped) {
+    ScratchDir dir;
+    watcher->add_impl(dir.path());
+    watcher.reset();
+    EXPECT_EQ(output.try_recv().error, concurrency::RecvError::Disconnected);
+}
+
+TEST_F(WatcherTest, EveryLineOfABurstArrivesOnceAndInOrder) {
+    ScratchDir dir;
+    write_file(dir / kJournalName, fileheader_line());
+    watcher->add_impl(dir.path());
+    start_and_wait({dir.path()});
+
+    constexpr int kLines = 20000;
+    std::string pending;
+    std::size_t written = 0;
+    for (int i = 0; i < kLines; ++i) {
+        pending += music_line("T" + std::to_string(i));
+        // Bursts of about a hundred lines, every third cut in mid-line.
+        if (i % 97 == 96 || i == kLines - 1) {
+            const std::size_t cut = (i % 3 == 0 && i != kLines - 1) ? pending.size() - 7 : pending.size();
+            append_file(dir / kJournalName, std::string_view(pending).substr(written, cut - written));
+            written = cut;
+            if (i % 500 == 0) std::this_thread::sleep_for(1ms);
+        }
+    }
+    ASSERT_EQ(written, pending.size());
+    std::vector<std::string> got = receive(kLines, 60s);
+    ASSERT_EQ(got.size(), std::size_t{kLines});
+    for (int i = 0; i < kLines; ++i) ASSERT_EQ(got[i], "Music:T" + std::to_string(i)) << i;
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace velk_core::watcher

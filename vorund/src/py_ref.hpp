@@ -1,0 +1,50 @@
+#pragma once
+// An owned (strong) reference to a Python object, released when dropped.
+#include <Python.h>
+
+#include <utility>
+
+namespace vorund {
+
+class PyRef {
+public:
+    PyRef() = default;
+    // Takes over a new reference (nullptr when the call that made it failed).
+    explicit PyRef(PyObject* owned) : object_(owned) {}
+    static PyRef borrowed(PyObject* object) {
+        Py_XINCREF(object);
+        return PyRef(object);
+    }
+
+    PyRef(PyRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    PyRef& operator=(PyRef&& other) noexcept {
+        if (this != &other) {
+            Py_XDECREF(object_);
+            object_ = std::exchange(other.object_, nullptr);
+        }
+        return *this;
+    }
+    PyRef(const PyRef&) = delete;
+    PyRef& operator=(const PyRef&) = delete;
+    ~PyRef() { Py_XDECREF(object_); }
+
+    PyObject* get() const { return object_; }
+    // Hands the reference to the caller.
+    PyObject* release() { return std::exchange(object_, nullptr); }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    PyObject* object_ = nullptr;
+};
+
+}  // namespace vorund
+
+namespace vorund {
+
+// A class whose doc holds only its text signature has no docstring.
+inline PyRef without_docstring(PyRef type) {
+    if (type && PyObject_SetAttrString(type.get(), "__doc__", Py_None) < 0) return PyRef();
+    return type;
+}
+
+}  // namespace vorund

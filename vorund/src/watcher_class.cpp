@@ -1,0 +1,245 @@
+#include "watcher_class.hpp"
+
+#include <array>
+#include <new>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "arguments.hpp"
+#include "borrow_flag.hpp"
+#include "concurrency/channel.hpp"
+#include "concurrency/deadline.hpp"
+#include "dict_writer.hpp"
+#include "panic.hpp"
+#include "state_classes.hpp"
+#include "type_cache.hpp"
+#include "watcher/journal_watcher.hpp"
+
+namespace vorund {
+namespace {
+
+using velk_core::journal::WatchResult;
+using Receiver = velk_core::concurrency::Receiver<WatchResult>;
+
+struct WatcherObject {
+    PyObject_HEAD
+    velk_core::watcher::JournalWatcher watcher;
+    Receiver receiver;
+    BorrowFlag borrow;
+};
+
+WatcherObject* as_watcher(PyObject* self) { return reinterpret_cast<WatcherObject*>(self); }
+
+// Holds a shared borrow for the life of a watch call.
+class SharedBorrow {
+public:
+    explicit SharedBorrow(BorrowFlag& flag) : flag_(flag.try_share() ? &flag : nullptr) {}
+    ~SharedBorrow() {
+        if (flag_) flag_->unshare();
+    }
+    explicit operator bool() const { return flag_ != nullptr; }
+
+private:
+    BorrowFlag* flag_;
+};
+
+class ExclusiveBorrow {
+public:
+    explicit ExclusiveBorrow(BorrowFlag& flag) : flag_(flag.try_take() ? &flag : nullptr) {}
+    ~ExclusiveBorrow() {
+        if (flag_) flag_->give_back();
+    }
+    explicit operator bool() const { return flag_ != nullptr; }
+
+private:
+    BorrowFlag* flag_;
+};
+
+// "paths": any sequence of str, but not a str itself.
+bool to_paths(PyObject* value, std::vector<std::string>& out) {
+    if (PyUnicode_Check(value)) {
+        PyErr_SetString(PyExc_TypeError, "Can't extract `str` to `Vec`");
+        return false;
+    }
+    if (!PySequence_Check(value)) {
+        PyErr_Format(PyExc_TypeError, "'%s' object cannot be converted to 'Sequence'", Py_TYPE(value)->tp_name);
+        return false;
+    }
+    PyRef items(PySequence_List(value));
+    if (!items) return false;
+    const Py_ssize_t count = PyList_GET_SIZE(items.get());
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* item = PyList_GET_ITEM(items.get(), i);
+        if (!PyUnicode_Check(item)) {
+            PyErr_Format(PyExc_TypeError, "'%s' object cannot be converted to 'PyString'", Py_TYPE(item)->tp_name);
+            return false;
+        }
+        Py_ssize_t size = 0;
+        const char* text = PyUnicode_AsUTF8AndSize(item, &size);
+        if (text == nullptr) return false;
+        out.emplace_back(text, static_cast<std::size_t>(size));
+    }
+    return true;
+}
+
+constexpr std::array<const char*, 1> new_params{"paths"};
+constexpr std::array<const char*, 2> watch_params{"timeout_ms", "stop_event"};
+constexpr std::array<const char*, 3> exit_params{"_exc_type", "_exc_value", "_traceback"};
+
+PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+        std::array<PyObject*, 1> bound{};
+        if (!bind_arguments(Signature{"Watcher.__new__()", new_params}, args, kwargs, bound)) return nullptr;
+        std::vector<std::string> paths;
+        if (!to_paths(bound[0], paths)) {
+            prefix_argument_error("paths");
+            return nullptr;
+        }
+        PyObject* self = type->tp_alloc(type, 0);
+        if (self == nullptr) return nullptr;
+        auto [sender, receiver] = velk_core::concurrency::Channel<WatchResult>::unbounded();
+        auto* object = as_watcher(self);
+        new (&object->watcher) velk_core::watcher::JournalWatcher(std::move(sender));
+        new (&object->receiver) Receiver(std::move(receiver));
+        new (&object->borrow) BorrowFlag();
+        for (auto& path : paths) object->watcher.add_impl(path);
+        return self;
+    });
+}
+
+void watcher_dealloc(PyObject* self) {
+    PyTypeObject* type = Py_TYPE(self);
+    auto* object = as_watcher(self);
+    {
+        // Dropping the watcher may wait for the worker's locks briefly.
+        Py_BEGIN_ALLOW_THREADS
+        object->watcher.~JournalWatcher();
+        object->receiver.~Receiver();
+        Py_END_ALLOW_THREADS
+    }
+    object->borrow.~BorrowFlag();
+    type->tp_free(self);
+    Py_DECREF(type);
+}
+
+PyObject* already_borrowed() {
+    PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
+    return nullptr;
+}
+
+PyObject* watcher_enter(PyObject* self, PyObject*) {
+    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+        ExclusiveBorrow borrow(as_watcher(self)->borrow);
+        if (!borrow) return already_borrowed();
+        if (auto started = as_watcher(self)->watcher.start(); !started) {
+            raise_panic(started.error().text());
+            return nullptr;
+        }
+        return Py_NewRef(self);
+    });
+}
+
+PyObject* watcher_exit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+        std::array<PyObject*, 3> bound{};
+        if (!bind_arguments(Signature{"Watcher.__exit__()", exit_params}, args, nargs, kwnames, bound))
+            return nullptr;
+        ExclusiveBorrow borrow(as_watcher(self)->borrow);
+        if (!borrow) return already_borrowed();
+        as_watcher(self)->watcher.stop(false);
+        Py_RETURN_NONE;
+    });
+}
+
+// Asks the stop event once; -1 with the error set, else its truth value.
+int stop_requested(PyObject* stop_event) {
+    if (stop_event == Py_None) return 0;
+    PyRef is_set(PyObject_GetAttrString(stop_event, "is_set"));
+    if (!is_set) return -1;
+    PyRef answer(PyObject_CallNoArgs(is_set.get()));
+    if (!answer) return -1;
+    return PyObject_IsTrue(answer.get());
+}
+
+PyObject* result_to_python(WatchResult&& result) {
+    if (auto* failure = std::get_if<velk_core::journal::WatchError>(&result)) {
+        PyErr_SetString(PyExc_RuntimeError, failure->message.c_str());
+        return nullptr;
+    }
+    auto& pair = std::get<velk_core::journal::StateAndEvent>(result);
+    PyRef state = game_state_to_python(std::move(pair.state));
+    if (!state) return nullptr;
+    PyRef dict = event_to_dict(pair.event);
+    if (!dict) return nullptr;
+    return PyTuple_Pack(2, state.get(), dict.get());
+}
+
+PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+        std::array<PyObject*, 2> bound{};
+        if (!bind_arguments(Signature{"Watcher.watch()", watch_params}, args, nargs, kwnames, bound))
+            return nullptr;
+        PyRef index(PyNumber_Index(bound[0]));
+        if (!index) {
+            prefix_argument_error("timeout_ms");
+            return nullptr;
+        }
+        const unsigned long long timeout_ms = PyLong_AsUnsignedLongLong(index.get());
+        if (timeout_ms == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+            prefix_argument_error("timeout_ms");
+            return nullptr;
+        }
+        auto* object = as_watcher(self);
+        SharedBorrow borrow(object->borrow);
+        if (!borrow) {
+            PyErr_SetString(PyExc_RuntimeError, "Already mutably borrowed");
+            return nullptr;
+        }
+        const int stop = stop_requested(bound[1]);
+        if (stop < 0) return nullptr;
+        if (stop > 0) return PyUnicode_FromString("stop");
+
+        const auto deadline = velk_core::concurrency::deadline_after(static_cast<std::uint64_t>(timeout_ms));
+        velk_core::concurrency::RecvResult<WatchResult> received;
+        Py_BEGIN_ALLOW_THREADS
+        received = object->receiver.recv_until(deadline);
+        Py_END_ALLOW_THREADS
+        if (received) return result_to_python(std::move(*received.message));
+        if (received.error == velk_core::concurrency::RecvError::Disconnected) Py_RETURN_NONE;
+        if (PyErr_CheckSignals() < 0) return nullptr;
+        return PyUnicode_FromString("timeout");
+    });
+}
+
+PyMethodDef watcher_methods[] = {
+    {"watch", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_watch)),
+     METH_FASTCALL | METH_KEYWORDS, "watch($self, timeout_ms, stop_event)\n--\n\n"},
+    {"__enter__", &watcher_enter, METH_NOARGS, "__enter__($self)\n--\n\n"},
+    {"__exit__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_exit)),
+     METH_FASTCALL | METH_KEYWORDS, "__exit__($self, _exc_type, _exc_value, _traceback)\n--\n\n"},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyRef build_watcher_class() {
+    PyType_Slot slots[] = {
+        {Py_tp_doc, const_cast<char*>("Watcher(paths)\n--\n\n")},
+        {Py_tp_new, reinterpret_cast<void*>(&watcher_new)},
+        {Py_tp_dealloc, reinterpret_cast<void*>(&watcher_dealloc)},
+        {Py_tp_methods, watcher_methods},
+        {0, nullptr},
+    };
+    PyType_Spec spec{"builtins.Watcher", static_cast<int>(sizeof(WatcherObject)), 0, Py_TPFLAGS_DEFAULT, slots};
+    return without_docstring(PyRef(PyType_FromSpec(&spec)));
+}
+
+TypeCache watcher_type;
+
+}  // namespace
+
+PyRef watcher_class() {
+    return watcher_type.get("Watcher", [] { return build_watcher_class(); });
+}
+
+}  // namespace vorund
