@@ -14,23 +14,23 @@ threaded_suites='*Channel*:Select*:Deadline*:ShardedMap*:PathKey*:DebounceQueue*
 step() { printf '\n==== %s\n' "$*"; }
 
 step "core tests"
-cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=address,undefined >/dev/null
+cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=address,undefined >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
 
 step "watcher and journal tests under ThreadSanitizer"
-cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELK_SANITIZE=thread >/dev/null
+cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=thread >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target velk_core_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     "$out/tsan/core/velk_core_tests" --gtest_filter="$threaded_suites" --gtest_brief=1
 
 step "fuzzing the JSON reader for ${fuzz_seconds}s"
-cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_FUZZ=ON >/dev/null
 cmake --build "$out/fuzz" -j "$jobs" --target envelope_fuzz
 mkdir -p "$out/fuzz/corpus"
