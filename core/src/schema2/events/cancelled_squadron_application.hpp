@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::cancelled_squadron_application {
+
+// An application to a squadron withdrawn.
+struct CancelledSquadronApplication {
+    std::string event;
+    std::int64_t SquadronID;
+    std::string SquadronName;
+    Timestamp timestamp;
+};
+VELK_RECORD(CancelledSquadronApplication, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(SquadronID),
+    VELK_REQUIRED(SquadronName),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(CancelledSquadronApplication)
+
+}  // namespace velk_core::schema2::cancelled_squadron_application

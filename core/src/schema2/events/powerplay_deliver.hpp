@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::powerplay_deliver {
+
+// Power-play items delivered.
+struct PowerplayDeliver {
+    std::int64_t Count;
+    std::string event;
+    std::string Power;
+    Timestamp timestamp;
+    std::string Type;
+    std::optional<std::string> Type_Localised;
+};
+VELK_RECORD(PowerplayDeliver, strict,
+    VELK_REQUIRED(Count),
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(Power),
+    VELK_REQUIRED(timestamp),
+    VELK_REQUIRED(Type),
+    VELK_OPTIONAL(Type_Localised))
+VELK_EVENT_RECORD(PowerplayDeliver)
+
+}  // namespace velk_core::schema2::powerplay_deliver

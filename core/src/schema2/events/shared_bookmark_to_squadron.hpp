@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::shared_bookmark_to_squadron {
+
+// A bookmark shared with the squadron.
+struct SharedBookmarkToSquadron {
+    std::string event;
+    std::optional<std::int64_t> SquadronID;
+    std::string SquadronName;
+    Timestamp timestamp;
+};
+VELK_RECORD(SharedBookmarkToSquadron, strict,
+    VELK_EVENT_NAME,
+    VELK_OPTIONAL(SquadronID),
+    VELK_REQUIRED(SquadronName),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(SharedBookmarkToSquadron)
+
+}  // namespace velk_core::schema2::shared_bookmark_to_squadron

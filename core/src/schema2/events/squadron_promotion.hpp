@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "schema2/event_ops.hpp"
+#include "schema2/record.hpp"
+
+namespace velk_core::schema2::squadron_promotion {
+
+// A rise in squadron rank.
+struct SquadronPromotion {
+    std::string event;
+    std::int64_t NewRank;
+    std::optional<std::string> NewRankName;
+    std::optional<std::string> NewRankName_Localised;
+    std::int64_t OldRank;
+    std::optional<std::string> OldRankName;
+    std::optional<std::string> OldRankName_Localised;
+    std::optional<std::int64_t> SquadronID;
+    std::string SquadronName;
+    Timestamp timestamp;
+};
+VELK_RECORD(SquadronPromotion, strict,
+    VELK_EVENT_NAME,
+    VELK_REQUIRED(NewRank),
+    VELK_OPTIONAL(NewRankName),
+    VELK_OPTIONAL(NewRankName_Localised),
+    VELK_REQUIRED(OldRank),
+    VELK_OPTIONAL(OldRankName),
+    VELK_OPTIONAL(OldRankName_Localised),
+    VELK_OPTIONAL(SquadronID),
+    VELK_REQUIRED(SquadronName),
+    VELK_REQUIRED(timestamp))
+VELK_EVENT_RECORD(SquadronPromotion)
+
+}  // namespace velk_core::schema2::squadron_promotion
