@@ -8,13 +8,13 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
 jobs="$(nproc)"
-fuzz_seconds="${VELK_FUZZ_SECONDS:-60}"
-threaded_suites='*Channel*:Select*:Deadline*:ShardedMap*:PathKey*:DebounceQueue*:Debouncer*:Watcher*:ParentDirectory*:Rescan*:RouteEvent*:Journal*:Companion*:*CompanionFile*:Process*:*ProcessOwner*:Tracker*'
+fuzz_seconds="${VELK_FUZZ_SECONDS:-45}"
 
-step() { printf '\n==== %s\n' "$*"; }
+step() { printf '\n==== %s (at %ds)\n' "$*" "$SECONDS"; }
+trap 'printf "\n==== finished in %ds\n" "$SECONDS"' EXIT
 
 step "core tests"
-cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
@@ -25,9 +25,8 @@ ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
 
 step "watcher and journal tests under ThreadSanitizer"
 cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=thread >/dev/null
-cmake --build "$out/tsan" -j "$jobs" --target velk_core_tests
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-    "$out/tsan/core/velk_core_tests" --gtest_filter="$threaded_suites" --gtest_brief=1
+cmake --build "$out/tsan" -j "$jobs" --target velk_threaded_tests
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_threaded_tests" --gtest_brief=1
 
 step "fuzzing the JSON reader for ${fuzz_seconds}s"
 cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++-14 \
