@@ -107,5 +107,50 @@ TEST_F(FriendsOnline, AddedOrOnlineNamesAreKeptAnyOtherStatusRemoves) {
     EXPECT_EQ(state().friends, (std::unordered_set<std::string>{"eve"}));  // names are case-sensitive
 }
 
+
+class PowerplayStanding : public TrackerTest {};
+
+TEST_F(PowerplayStanding, TheSummaryReplacesEveryMember) {
+    apply_and_expect_unchanged(line(
+        "Powerplay", R"("Power":"Aisling Duval","Rank":4294967298,"Merits":120,"Votes":3,"TimePledged":86400)"));
+    EXPECT_EQ(state().powerplay, (velk_core::state::PowerplayInfo{
+                                     .Merits = 120, .Votes = 3, .TimePledged = 86400, .Power = "Aisling Duval", .Rank = 2u}));
+
+    // Votes come and go with the event; a negative rank keeps its low 32 bits.
+    apply(line("Powerplay", R"("Power":"Zemina Torval","Rank":-1,"Merits":0,"TimePledged":60)"));
+    EXPECT_EQ(state().powerplay, (velk_core::state::PowerplayInfo{
+                                     .Merits = 0, .TimePledged = 60, .Power = "Zemina Torval", .Rank = 4294967295u}));
+}
+
+TEST(StandingReplay, RanksEngineersPowerAndFriends) {
+    using velk_core::state::EngineerProgress;
+    using velk_core::state::GameState;
+    expect_replays({
+        {"a rank, its progress, then a promotion",
+         {rank(5), progress(140), line("Promotion", R"("Combat":6)"), progress(30, R"("Soldier":10)")},
+         [](GameState& s) {
+             s.ranks = {{"Combat", {6, 30}}, {"Trade", {1, 1}},      {"Explore", {2, 2}},
+                        {"Empire", {3, 3}},  {"Federation", {4, 4}}, {"CQC", {0, 0}}};
+         }},
+        {"engineers listed, then one of them reported alone",
+         {line("EngineerProgress",
+                R"("Engineers":[{"Engineer":"Felicity Farseer","EngineerID":300100,"Progress":"Unlocked","Rank":3,"RankProgress":50},)"
+                R"({"Engineer":"Tod McQuinn","EngineerID":300260,"Progress":"Invited"}])"),
+          line("EngineerProgress", R"("Engineer":"Tod McQuinn","EngineerID":300260,"Progress":"Unlocked","Rank":1,"RankProgress":0)")},
+         [](GameState& s) {
+             s.Engineers = {{"Felicity Farseer", EngineerProgress::Ranked{3, 50}},
+                            {"Tod McQuinn", EngineerProgress::Ranked{1, 0}}};
+         }},
+        {"power play and friends",
+         {line("Powerplay", R"("Power":"Aisling Duval","Rank":2,"Merits":120,"TimePledged":86400)"),
+          line("Friends", R"("Status":"Online","Name":"Ann")"), line("Friends", R"("Status":"Online","Name":"Bob")"),
+          line("Friends", R"("Status":"Offline","Name":"Ann")")},
+         [](GameState& s) {
+             s.powerplay = {.Merits = 120, .TimePledged = 86400, .Power = "Aisling Duval", .Rank = 2u};
+             s.friends = {"Bob"};
+         }},
+    });
+}
+
 }  // namespace
 }  // namespace velk_test

@@ -94,13 +94,9 @@ bool bind_arguments(const Signature& signature, PyObject* args, PyObject* kwargs
 
 void prefix_argument_error(const char* parameter) {
     if (!PyErr_ExceptionMatches(PyExc_TypeError)) return;
-    PyObject *type, *value, *traceback;
-    PyErr_Fetch(&type, &value, &traceback);
-    PyErr_NormalizeException(&type, &value, &traceback);
-    PyRef text(value != nullptr ? PyObject_Str(value) : nullptr);
-    Py_XDECREF(type);
-    Py_XDECREF(value);
-    Py_XDECREF(traceback);
+    // The raised-exception calls replace PyErr_Fetch, deprecated since 3.12.
+    PyRef raised(PyErr_GetRaisedException());
+    PyRef text(PyObject_Str(raised.get()));
     if (!text) return;
     PyErr_Format(PyExc_TypeError, "argument '%s': %U", parameter, text.get());
 }

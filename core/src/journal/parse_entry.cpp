@@ -1,43 +1,31 @@
-// The state tracker: which rule each event kind runs. The rules themselves
-// live in rules/, one file per area of the state.
+// The state tracker: which events wait for a companion-file twin, and which
+// rules every other event runs. The rules live in rules/, one file per area
+// of the state; each ignores the kinds that are not its own.
 
-#include <cassert>
 #include <utility>
 
 #include "journal/journal.hpp"
+#include "journal/rules/cargo_rules.hpp"
+#include "journal/rules/carrier_callsign_rules.hpp"
+#include "journal/rules/credits_rules.hpp"
 #include "journal/rules/game_load_rules.hpp"
+#include "journal/rules/loadout_rules.hpp"
+#include "journal/rules/location_rules.hpp"
 #include "journal/rules/progress_rules.hpp"
-#include "schema2/events/commander.hpp"
-#include "schema2/events/engineer_progress.hpp"
-#include "schema2/events/fileheader.hpp"
-#include "schema2/events/friends.hpp"
-#include "schema2/events/load_game.hpp"
+#include "journal/rules/ship_rules.hpp"
 
 namespace velk_core::journal {
-namespace {
 
-using schema2::EventKind;
-using schema2::JournalEvent;
-
-// The record of an event whose kind has been checked.
-template <class Record>
-const Record& record_of(const JournalEvent& event) {
-    const Record* record = event.get_if<Record>();
-    assert(record != nullptr);
-    return *record;
-}
-
-}  // namespace
-
-std::optional<JournalEvent> Journal::parse_entry(JournalEvent event) {
+std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent event) {
     // Kinds that the game also writes to a companion file wait in that
     // file's slot for their twin. Replayed history is not held: its twins
     // were written long ago.
-    const auto hold_for_companion = [&](FileEvent& slot) -> std::optional<JournalEvent> {
+    const auto hold_for_companion = [&](FileEvent& slot) -> std::optional<schema2::JournalEvent> {
         if (replaying) return std::move(event);
         return slot.on_journal(std::move(event));
     };
 
+    using schema2::EventKind;
     switch (event.kind()) {
         case EventKind::Market: return hold_for_companion(market_json);
         case EventKind::Shipyard: return hold_for_companion(shipyard_json);
@@ -45,27 +33,20 @@ std::optional<JournalEvent> Journal::parse_entry(JournalEvent event) {
         case EventKind::Outfitting: return hold_for_companion(outfitting_json);
         case EventKind::FCMaterials: return hold_for_companion(fc_materials_json);
         case EventKind::ModuleInfo: return hold_for_companion(modules_info_json);
-
-        case EventKind::Fileheader:
-            rules::apply_fileheader(state, in_game, record_of<schema2::fileheader::Fileheader>(event));
-            break;
-        case EventKind::LoadGame:
-            rules::apply_load_game(state, record_of<schema2::load_game::LoadGame>(event));
-            break;
-        case EventKind::Commander:
-            rules::apply_commander(state, in_game, record_of<schema2::commander::Commander>(event));
-            break;
-
-        case EventKind::EngineerProgress:
-            rules::apply_engineer_progress(state, record_of<schema2::engineer_progress::EngineerProgress>(event));
-            break;
-        case EventKind::Rank:
-        case EventKind::Promotion: rules::apply_ranks(state, event); break;
-        case EventKind::Progress: rules::apply_rank_progress(state, event); break;
-        case EventKind::Friends: rules::apply_friends(state, record_of<schema2::friends::Friends>(event)); break;
-
-        default: break;  // every other kind leaves the state as it is
+        default: break;
     }
+
+    // A kind that belongs to several areas (a market purchase costs credits
+    // and fills the hold) has one part of its rule in each; the parts touch
+    // different fields, so their order does not matter.
+    rules::apply_game_load(state, in_game, event);
+    rules::apply_credits(state, event);
+    rules::apply_cargo(state, event);
+    rules::apply_location(state, event);
+    rules::apply_ship(state, event);
+    rules::apply_loadout(state, event);
+    rules::apply_standing(state, event);
+    rules::apply_carrier_callsigns(carrier_callsigns, event);
     return event;
 }
 

@@ -1,5 +1,6 @@
 #include "journal/rules/game_load_rules.hpp"
 
+#include "journal/rules/event_record.hpp"
 #include "state/names.hpp"
 
 namespace velk_core::journal::rules {
@@ -54,6 +55,18 @@ void apply_load_game(state::GameState& state, const schema2::load_game::LoadGame
 void apply_commander(state::GameState& state, bool& in_game, const schema2::commander::Commander& commander) {
     in_game = true;
     state.FID = commander.FID;
+}
+
+void apply_game_load(state::GameState& state, bool& in_game, const schema2::JournalEvent& event) {
+    using schema2::EventKind;
+    switch (event.kind()) {
+        case EventKind::Fileheader:
+            return apply_fileheader(state, in_game, record_of<schema2::fileheader::Fileheader>(event));
+        case EventKind::LoadGame: return apply_load_game(state, record_of<schema2::load_game::LoadGame>(event));
+        case EventKind::Commander:
+            return apply_commander(state, in_game, record_of<schema2::commander::Commander>(event));
+        default: return;
+    }
 }
 
 }  // namespace velk_core::journal::rules

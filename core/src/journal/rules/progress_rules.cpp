@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "journal/rules/event_record.hpp"
 #include "json/value.hpp"
 
 namespace velk_core::journal::rules {
@@ -106,11 +107,33 @@ void apply_rank_progress(state::GameState& state, const schema2::JournalEvent& e
     });
 }
 
+void apply_powerplay(state::GameState& state, const schema2::powerplay::Powerplay& powerplay) {
+    state.powerplay.Power = powerplay.Power;
+    state.powerplay.Rank = static_cast<std::uint32_t>(powerplay.Rank);  // low 32 bits
+    state.powerplay.Merits = powerplay.Merits;
+    state.powerplay.Votes = powerplay.Votes;
+    state.powerplay.TimePledged = powerplay.TimePledged;
+}
+
 void apply_friends(state::GameState& state, const schema2::friends::Friends& friends) {
     if (friends.Status == "Added" || friends.Status == "Online")
         state.friends.insert(friends.Name);
     else
         state.friends.erase(friends.Name);
+}
+
+void apply_standing(state::GameState& state, const schema2::JournalEvent& event) {
+    using schema2::EventKind;
+    switch (event.kind()) {
+        case EventKind::EngineerProgress:
+            return apply_engineer_progress(state, record_of<schema2::engineer_progress::EngineerProgress>(event));
+        case EventKind::Rank:
+        case EventKind::Promotion: return apply_ranks(state, event);
+        case EventKind::Progress: return apply_rank_progress(state, event);
+        case EventKind::Powerplay: return apply_powerplay(state, record_of<schema2::powerplay::Powerplay>(event));
+        case EventKind::Friends: return apply_friends(state, record_of<schema2::friends::Friends>(event));
+        default: return;
+    }
 }
 
 }  // namespace velk_core::journal::rules

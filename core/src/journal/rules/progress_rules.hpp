@@ -1,16 +1,21 @@
 #pragma once
 // How the commander's standing changes the state: progress with engineers,
-// ranks and the progress within them, and the friends known to be online.
+// ranks and the progress within them, power play, and the friends known to
+// be online.
 
 #include <optional>
 #include <string_view>
 
 #include "schema2/events/engineer_progress.hpp"
 #include "schema2/events/friends.hpp"
+#include "schema2/events/powerplay.hpp"
 #include "schema2/journal_event.hpp"
 #include "state/game_state.hpp"
 
 namespace velk_core::journal::rules {
+
+// Applies one of the events below; other kinds are ignored.
+void apply_standing(state::GameState& state, const schema2::JournalEvent& event);
 
 // Why an `EngineerProgress` event makes no sense and must not be applied
 // (the text of the warning), or nothing when it may be applied. The event
@@ -30,6 +35,9 @@ void apply_ranks(state::GameState& state, const schema2::JournalEvent& event);
 
 // `Progress`: the progress (at most 100) within every rank already known.
 void apply_rank_progress(state::GameState& state, const schema2::JournalEvent& event);
+
+// The power-play standing as the summary event reports it.
+void apply_powerplay(state::GameState& state, const schema2::powerplay::Powerplay& powerplay);
 
 void apply_friends(state::GameState& state, const schema2::friends::Friends& friends);
 

@@ -1,0 +1,69 @@
+#include "journal/rules/loadout_rules.hpp"
+
+#include <string>
+#include <string_view>
+
+#include "journal/rules/event_record.hpp"
+#include "schema2/events/loadout.hpp"
+#include "state/names.hpp"
+
+namespace velk_core::journal::rules {
+namespace {
+
+using schema2::loadout::Loadout;
+using schema2::loadout::ModulesItem;
+using state::GameState;
+
+bool is_small_craft(std::string_view ship) {
+    return ship.find("fighter") != std::string_view::npos || ship.find("buggy") != std::string_view::npos;
+}
+
+// The game writes a blank name for a ship that has none; a blank name must
+// not hide the name the ship is known by.
+bool is_blank_name(std::string_view name) { return name.empty() || name == " "; }
+
+// A weapon without ammunition reports one round in clip and hopper; that is
+// no ammunition count. Utility mounts ("TinyHardpoint") keep theirs.
+bool reports_no_ammunition(const ModulesItem& entry) {
+    const std::string_view slot = entry.Slot;
+    return slot.find("Hardpoint") != std::string_view::npos && !slot.starts_with("TinyHardpoint") &&
+           entry.AmmoInClip == 1 && entry.AmmoInHopper == 1;
+}
+
+void fit_modules(GameState& state, const Loadout& loadout) {
+    state.Modules.clear();
+    for (const ModulesItem& entry : loadout.Modules) {
+        state::Module module = state::Module::from(entry);
+        if (reports_no_ammunition(entry)) {
+            module.AmmoInClip.reset();
+            module.AmmoInHopper.reset();
+        }
+        state.Modules.insert_or_assign(entry.Slot, std::move(module));
+    }
+}
+
+void describe_ship(GameState& state, const Loadout& loadout) {
+    std::string ship = state::canonicalise(loadout.Ship);
+    if (is_small_craft(ship)) return;
+
+    state.ShipID = loadout.ShipID;
+    state.ShipIdent = loadout.ShipIdent;
+    if (!is_blank_name(loadout.ShipName)) state.ShipName = loadout.ShipName;
+    state.ShipType = std::move(ship);
+    state.HullValue = loadout.HullValue;
+    state.ModulesValue = loadout.ModulesValue;
+    state.UnladenMass = loadout.UnladenMass;
+    state.CargoCapacity = loadout.CargoCapacity;
+    state.MaxJumpRange = loadout.MaxJumpRange;
+    state.FuelCapacity = state::FuelTanks{.Main = loadout.FuelCapacity.Main, .Reserve = loadout.FuelCapacity.Reserve};
+    state.Rebuy = loadout.Rebuy;
+    fit_modules(state, loadout);
+}
+
+}  // namespace
+
+void apply_loadout(GameState& state, const schema2::JournalEvent& event) {
+    if (const Loadout* loadout = event.get_if<Loadout>()) describe_ship(state, *loadout);
+}
+
+}  // namespace velk_core::journal::rules

@@ -1,0 +1,198 @@
+#include "journal/rules/location_rules.hpp"
+
+#include <optional>
+#include <string>
+
+#include "journal/rules/event_record.hpp"
+#include "schema2/events/approach_body.hpp"
+#include "schema2/events/carrier_jump.hpp"
+#include "schema2/events/change_crew_role.hpp"
+#include "schema2/events/disembark.hpp"
+#include "schema2/events/docked.hpp"
+#include "schema2/events/embark.hpp"
+#include "schema2/events/fsd_jump.hpp"
+#include "schema2/events/join_a_crew.hpp"
+#include "schema2/events/location.hpp"
+#include "schema2/events/music.hpp"
+#include "schema2/events/supercruise_exit.hpp"
+
+namespace velk_core::journal::rules {
+namespace {
+
+using namespace schema2;
+using state::GameState;
+
+void forget_body(GameState& state) {
+    state.Body.reset();
+    state.BodyID.reset();
+    state.BodyType.reset();
+}
+
+void forget_station(GameState& state) {
+    state.StationName.reset();
+    state.MarketID.reset();
+    state.StationType.reset();
+}
+
+void forget_system(GameState& state) {
+    state.StarPos.clear();
+    state.StarSystem.reset();
+    state.SystemAddress.reset();
+    state.Population.reset();
+}
+
+// The journal names the CQC arena's system "ProvingGround"; the state calls
+// it "CQC".
+std::string system_name(const std::string& StarSystem) {
+    return StarSystem == "ProvingGround" ? std::string("CQC") : StarSystem;
+}
+
+// Arrival says whether the commander rides a taxi; a dropship is a taxi.
+void ride_taxi(GameState& state, const std::optional<bool>& Taxi) {
+    state.Taxi = Taxi.value_or(false);
+    if (!state.Taxi) state.dropship = false;
+}
+
+// What the three arrival events share: the system and its position.
+template <class Arrival>
+void arrive_in_system(GameState& state, const Arrival& arrival) {
+    state.StarPos.assign(arrival.StarPos.begin(), arrival.StarPos.end());
+    state.SystemAddress = arrival.SystemAddress;
+    state.Population = arrival.Population;
+    state.StarSystem = system_name(arrival.StarSystem);
+}
+
+template <class Arrival>
+void arrive_at_body(GameState& state, const Arrival& arrival) {
+    state.Body = arrival.Body;
+    state.BodyID = arrival.BodyID;
+    state.BodyType = arrival.BodyType;
+}
+
+void jump_by_hyperspace(GameState& state, const fsd_jump::FSDJump& jump) {
+    forget_body(state);
+    arrive_in_system(state, jump);
+    forget_station(state);
+    ride_taxi(state, jump.Taxi);
+}
+
+// Unlike a hyperspace jump, the carrier's arrival names the body it parks at.
+void jump_with_carrier(GameState& state, const carrier_jump::CarrierJump& jump) {
+    arrive_at_body(state, jump);
+    arrive_in_system(state, jump);
+    forget_station(state);
+    ride_taxi(state, jump.Taxi);
+}
+
+void find_oneself(GameState& state, const location::Location& where) {
+    arrive_at_body(state, where);
+    state.Docked = where.Docked;
+    arrive_in_system(state, where);
+    // At a station the body is the station.
+    state.StationName = where.BodyType == "Station" ? std::optional(where.Body) : where.StationName;
+    state.MarketID = where.MarketID;
+    state.StationType = where.StationType;
+    ride_taxi(state, where.Taxi);
+}
+
+void dock(GameState& state, const docked::Docked& at) {
+    state.Docked = true;
+    state.StationName = at.StationName;
+    state.MarketID = at.MarketID;
+    state.StationType = at.StationType;
+}
+
+// Boarding the ship leaves the backpack's contents behind.
+void board(GameState& state, const embark::Embark& boarding) {
+    state.StationName.reset();
+    state.MarketID.reset();
+    if (boarding.OnStation) {
+        state.StationName = boarding.StationName;
+        state.MarketID = boarding.MarketID;
+    }
+    state.on_foot = false;
+    state.Taxi = boarding.Taxi;
+    state.backpack = state::BackpackContents{};
+}
+
+void step_out(GameState& state, const disembark::Disembark& leaving) {
+    state.StationName = leaving.OnStation ? leaving.StationName : std::nullopt;
+    state.on_foot = true;
+    state.Taxi = false;
+    state.dropship = false;
+}
+
+// On another commander's ship the place is theirs, reported anew when the
+// crew session ends.
+void join_crew(GameState& state, const join_a_crew::JoinACrew& crew) {
+    state.Captain = crew.Captain;
+    state.Role = "Idle";
+    forget_system(state);
+    forget_body(state);
+    forget_station(state);
+    state.on_foot = false;
+}
+
+void quit_crew(GameState& state) {
+    state.Captain.reset();
+    state.Role.reset();
+    forget_system(state);
+    forget_body(state);
+    forget_station(state);
+}
+
+}  // namespace
+
+void apply_location(GameState& state, const JournalEvent& event) {
+    switch (event.kind()) {
+        case EventKind::ApproachBody: {
+            const auto& approach = record_of<approach_body::ApproachBody>(event);
+            state.Body = approach.Body;
+            state.BodyID = approach.BodyID;
+            state.BodyType = "Planet";
+            return;
+        }
+        case EventKind::LeaveBody: return forget_body(state);
+        case EventKind::Music:
+            if (member_of<&music::Music::MusicTrack>(event) == "MainMenu") forget_body(state);
+            return;
+        case EventKind::SupercruiseEntry:
+            if (state.BodyType == "Station") forget_body(state);
+            return forget_station(state);  // still docked as far as the state knows
+        case EventKind::SupercruiseExit:
+            // Dropping at a station: the station's body type stays.
+            if (member_of<&supercruise_exit::SupercruiseExit::BodyType>(event) == "Station") {
+                state.Body.reset();
+                state.BodyID.reset();
+            }
+            return;
+        case EventKind::FSDJump: return jump_by_hyperspace(state, record_of<fsd_jump::FSDJump>(event));
+        case EventKind::CarrierJump: return jump_with_carrier(state, record_of<carrier_jump::CarrierJump>(event));
+        case EventKind::Location: return find_oneself(state, record_of<location::Location>(event));
+        case EventKind::Docked: return dock(state, record_of<docked::Docked>(event));
+        case EventKind::Undocked:
+            forget_station(state);
+            state.Docked = false;
+            return;
+        case EventKind::Embark: return board(state, record_of<embark::Embark>(event));
+        case EventKind::Disembark: return step_out(state, record_of<disembark::Disembark>(event));
+        case EventKind::DropshipDeploy:
+            state.on_foot = true;
+            state.Taxi = false;
+            state.dropship = false;
+            return;
+        case EventKind::BookDropship: state.dropship = true; return;
+        case EventKind::CancelDropship:
+            state.Taxi = false;
+            state.dropship = false;
+            return;
+        case EventKind::CancelTaxi: state.Taxi = false; return;
+        case EventKind::JoinACrew: return join_crew(state, record_of<join_a_crew::JoinACrew>(event));
+        case EventKind::QuitACrew: return quit_crew(state);
+        case EventKind::ChangeCrewRole: state.Role = member_of<&change_crew_role::ChangeCrewRole::Role>(event); return;
+
+        default: return;
+    }
+}
+
+}  // namespace velk_core::journal::rules
