@@ -18,23 +18,22 @@ cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE= >/dev/null
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
+# One clang build serves both the sanitized test run and the fuzzer.
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=address,undefined >/dev/null
+cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
+
+step "fuzzing the JSON reader for ${fuzz_seconds}s"
+mkdir -p "$out/asan/corpus"
+"$out/asan/core/fuzz/envelope_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
+    "$out/asan/corpus" "$root/core/fuzz/seeds"
 
 step "watcher and journal tests under ThreadSanitizer"
 cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=thread >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target velk_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_threaded_tests" --gtest_brief=1
-
-step "fuzzing the JSON reader for ${fuzz_seconds}s"
-cmake -S "$root" -B "$out/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_FUZZ=ON >/dev/null
-cmake --build "$out/fuzz" -j "$jobs" --target envelope_fuzz
-mkdir -p "$out/fuzz/corpus"
-"$out/fuzz/core/fuzz/envelope_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -print_final_stats=1 \
-    "$out/fuzz/corpus" "$root/core/fuzz/seeds"
 
 step "Python tests"
 python="$("$root/tools/newest_python.sh")"
@@ -43,7 +42,5 @@ python="$("$root/tools/newest_python.sh")"
 "$out/venv/bin/pip" install --quiet "$root" pytest
 (cd "$out" && "$out/venv/bin/python" -m pytest -q "$root/vorund/tests")
 
-if [[ -x "$root/.ci/python314" ]]; then
-    step "Python tests on CPython 3.14"
-    "$root/.ci/python314"
-fi
+step "Python tests on CPython 3.14"
+"$root/.ci/python314"

@@ -66,8 +66,9 @@ const Members carrier_jump_required = joined(system_members, {
 // An event line: `members` with `changes` applied, each replacing the member
 // of its key, adding it, or (empty value) removing it.
 std::string event_line(const std::string& name, Members members, const Members& changes) {
-    for (const auto& [key, value] : changes) {
-        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+    for (const auto& change : changes) {
+        const auto& [key, value] = change;
+        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == change.first; });
         if (value.empty()) {
             if (it != members.end()) members.erase(it);
         } else if (it != members.end()) {

@@ -88,8 +88,9 @@ const std::string crafting_required =
 // replacing the member of its key, adding it, or (empty value) removing it.
 std::string statistics_line(const Members& changes = {}) {
     Members members = required_members;
-    for (const auto& [key, value] : changes) {
-        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
+    for (const auto& change : changes) {
+        const auto& [key, value] = change;
+        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == change.first; });
         if (value.empty()) {
             if (it != members.end()) members.erase(it);
         } else if (it != members.end()) {
