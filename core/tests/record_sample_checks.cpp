@@ -197,4 +197,8 @@ void check_record_sample(const RecordSample& record) {
     check_not_a_record(record);
 }
 
+void check_record_samples(const std::vector<RecordSample>& records) {
+    for (const auto& record : records) check_record_sample(record);
+}
+
 }  // namespace velk_test

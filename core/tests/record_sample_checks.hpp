@@ -74,6 +74,8 @@ void check_not_a_record(const RecordSample& record);
 
 // All of the above.
 void check_record_sample(const RecordSample& record);
+// All of the above, for each record.
+void check_record_samples(const std::vector<RecordSample>& records);
 
 // `text` with its first "@" replaced by `value`.
 std::string fill_marker(const std::string& text, const std::string& value);

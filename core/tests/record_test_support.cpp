@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
+#include <ostream>
 #include <vector>
 
 #include "json/unexpected.hpp"
@@ -119,5 +121,86 @@ std::string tree(const velk_core::schema2::JournalEvent& event) {
 }
 
 std::string round_trip(std::string_view line) { return written(read_event(line)); }
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.line; }
+
+void expect_written(const LineCase& c) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(round_trip(c.line), c.written);
+}
+
+void expect_written(std::span<const LineCase> cases) {
+    for (const auto& c : cases) expect_written(c);
+}
+
+void expect_round_trip(const LineCase& c) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(round_trip(c.line), c.written);
+    // What is written reads back as the same record.
+    EXPECT_EQ(round_trip(c.written), c.written);
+}
+
+void expect_round_trip(std::span<const LineCase> cases) {
+    for (const auto& c : cases) expect_round_trip(c);
+}
+
+void expect_tree(const LineCase& c) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(tree(read_event(c.line)), c.written);
+}
+
+void expect_tree(std::span<const LineCase> cases) {
+    for (const auto& c : cases) expect_tree(c);
+}
+
+void expect_error(const ErrorCase& c) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(read_error(c.line), c.error);
+}
+
+void expect_error(std::span<const ErrorCase> cases) {
+    for (const auto& c : cases) expect_error(c);
+}
+
+void expect_alike_but_event(std::span<const SharedMembers> groups) {
+    for (const auto& group : groups) {
+        std::string first;
+        for (const auto& event : group.events) {
+            SCOPED_TRACE(event);
+            std::string text = round_trip(R"({"event":")" + event + R"(",)" + group.members);
+            const std::string name = R"("event":")" + event + '"';
+            if (auto at = text.find(name); at != std::string::npos) text.replace(at, name.size(), R"("event":"")");
+            if (first.empty()) first = text;
+            EXPECT_EQ(text, first);
+        }
+    }
+}
+
+Members with_changes(Members members, const Members& changes) {
+    for (const auto& change : changes) {
+        auto it = std::find_if(members.begin(), members.end(),
+                               [&change](const auto& member) { return member.first == change.first; });
+        if (change.second.empty()) {
+            if (it != members.end()) members.erase(it);
+        } else if (it != members.end()) {
+            it->second = change.second;
+        } else {
+            members.push_back(change);
+        }
+    }
+    return members;
+}
+
+std::string event_line(std::string_view event, const Members& members) {
+    std::string line = R"({"event":")" + std::string(event) + '"';
+    for (const auto& member : members) line += ",\"" + member.first + "\":" + member.second;
+    return line + "}";
+}
+
+std::string with_extra(std::string line, const std::string& key, const std::string& value) {
+    line.pop_back();
+    return line + ",\"" + key + "\":" + value + "}";
+}
 
 }  // namespace velk_test

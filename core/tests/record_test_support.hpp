@@ -1,8 +1,13 @@
 #pragma once
 // Helpers for record tests: read a journal line and show what the record
-// writes, in written (dict) order or as the JSON value tree.
+// writes, in written (dict) order or as the JSON value tree; the case tables
+// the record families share, and the checks that walk them.
+#include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "schema2/journal_event.hpp"
 
@@ -24,5 +29,52 @@ std::string tree(const velk_core::schema2::JournalEvent& event);
 
 // read_event then written: the usual round trip of a record test.
 std::string round_trip(std::string_view line);
+
+// A line and the text its record is written as (in member order, as the
+// event dict holds it), or its value tree for expect_tree.
+struct LineCase {
+    std::string line;
+    std::string written;
+};
+void PrintTo(const LineCase& c, std::ostream* os);
+
+// A line and the error that refuses it.
+struct ErrorCase {
+    std::string line;
+    std::string error;
+};
+void PrintTo(const ErrorCase& c, std::ostream* os);
+
+// The line reads and is written as `written`.
+void expect_written(const LineCase& c);
+void expect_written(std::span<const LineCase> cases);
+// As expect_written, and the written text reads back to itself.
+void expect_round_trip(const LineCase& c);
+void expect_round_trip(std::span<const LineCase> cases);
+// The line's value tree is `written`.
+void expect_tree(const LineCase& c);
+void expect_tree(std::span<const LineCase> cases);
+// The line is refused with `error`.
+void expect_error(const ErrorCase& c);
+void expect_error(std::span<const ErrorCase> cases);
+
+// Kinds that share their members: each event name with the same members.
+struct SharedMembers {
+    std::vector<std::string> events;
+    std::string members;  // the line after `{"event":"<name>",`, closing brace included
+};
+// Every kind of a group writes the same text apart from its "event".
+void expect_alike_but_event(std::span<const SharedMembers> groups);
+
+// Members of a line as key and JSON value, in the order they are given.
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+// `members` with `changes` applied, each replacing the member of its key,
+// adding it, or (empty value) removing it.
+Members with_changes(Members members, const Members& changes);
+// The object line of an event: "event" first, then `members` in order.
+std::string event_line(std::string_view event, const Members& members);
+// One more member at the end of a line, whatever it already holds.
+std::string with_extra(std::string line, const std::string& key, const std::string& value);
 
 }  // namespace velk_test

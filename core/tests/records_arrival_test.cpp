@@ -3,7 +3,6 @@
 // their nested records, the never-read `callsign`, and the refusal texts.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -23,12 +22,7 @@ using velk_core::schema2::RecordInfo;
 using velk_core::schema2::carrier_jump::CarrierJump;
 using velk_core::schema2::fsd_jump::FSDJump;
 using velk_core::schema2::location::Location;
-using velk_test::read_error;
-using velk_test::read_event;
-using velk_test::round_trip;
-using velk_test::written;
-
-using Members = std::vector<std::pair<std::string, std::string>>;
+using namespace velk_test;
 
 Members joined(Members members, const Members& more) {
     members.insert(members.end(), more.begin(), more.end());
@@ -63,35 +57,15 @@ const Members carrier_jump_required = joined(system_members, {
                                                                  {"Docked", "true"},
                                                              });
 
-// An event line: `members` with `changes` applied, each replacing the member
-// of its key, adding it, or (empty value) removing it.
-std::string event_line(const std::string& name, Members members, const Members& changes) {
-    for (const auto& change : changes) {
-        const auto& [key, value] = change;
-        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == change.first; });
-        if (value.empty()) {
-            if (it != members.end()) members.erase(it);
-        } else if (it != members.end()) {
-            it->second = value;
-        } else {
-            members.emplace_back(key, value);
-        }
-    }
-    std::string line = R"({"event":")" + name + "\"";
-    for (const auto& [key, value] : members) line += ",\"" + key + "\":" + value;
-    return line + "}";
+// Event lines: the required members with `changes` applied.
+std::string fsd_jump(const Members& changes = {}) {
+    return event_line("FSDJump", with_changes(fsd_jump_required, changes));
 }
-
-std::string fsd_jump(const Members& changes = {}) { return event_line("FSDJump", fsd_jump_required, changes); }
-std::string location(const Members& changes = {}) { return event_line("Location", location_required, changes); }
+std::string location(const Members& changes = {}) {
+    return event_line("Location", with_changes(location_required, changes));
+}
 std::string carrier_jump(const Members& changes = {}) {
-    return event_line("CarrierJump", carrier_jump_required, changes);
-}
-
-// One more member at the end of a line, whatever it already holds.
-std::string with_extra(std::string line, const std::string& key, const std::string& value) {
-    line.pop_back();
-    return line + ",\"" + key + "\":" + value + "}";
+    return event_line("CarrierJump", with_changes(carrier_jump_required, changes));
 }
 
 // The array form of an event: `members` at their places in the record's key
@@ -193,18 +167,9 @@ const std::string system_tail_written =
     R"("SystemAddress":10477373803,"SystemAllegiance":"Federation","SystemEconomy":"$economy_HighTech;","SystemEconomy_Localised":"High Tech","SystemFaction":{"FactionState":"Boom","Name":"Mother Gaia"},"SystemGovernment":"$government_Democracy;","SystemGovernment_Localised":"Democracy","SystemSecondEconomy":"$economy_Refinery;","SystemSecondEconomy_Localised":"Refinery","SystemSecurity":"$SYSTEM_SECURITY_high;","SystemSecurity_Localised":"High Security","Taxi":false,"ThargoidWar":{"CurrentState":"Thargoid_Controlled","RemainingPorts":-1,"SuccessStateReached":false,"WarProgress":1.0},"timestamp":"2024-05-01T10:00:00Z","Wanted":true})";
 
 // A whole line and what it is written as.
-struct LineCase {
-    std::string line;
-    std::string written;
-};
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.line; }
-
 class ArrivalLines : public testing::TestWithParam<LineCase> {};
 
-TEST_P(ArrivalLines, ReadAndWrittenInMemberOrder) {
-    const auto& c = GetParam();
-    EXPECT_EQ(round_trip(c.line), c.written) << c.line;
-}
+TEST_P(ArrivalLines, ReadAndWrittenInMemberOrder) { expect_written(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Arrival, ArrivalLines,
@@ -278,7 +243,7 @@ TEST(CarrierJumpRecord, CallsignIsWrittenAfterStationNameWhateverItHolds) {
 }
 
 TEST(ArrivalRecords, ValueTreeHoldsStarPosAsArrayAndKeysInByteOrder) {
-    EXPECT_EQ(velk_test::tree(read_event(carrier_jump())),
+    EXPECT_EQ(tree(read_event(carrier_jump())),
               R"({"Body":"Sol","BodyID":0,"BodyType":"Star","Docked":true,"MarketID":3700000000,"Population":22780919531,"StarPos":[1.0,2.0,-3.5],"StarSystem":"Sol","StationEconomy":"$economy_Carrier;","StationGovernment":"$government_Carrier;","StationName":"FC ABC123","StationType":"FleetCarrier","SystemAddress":10477373803,"SystemAllegiance":"Federation","SystemEconomy":"$economy_HighTech;","SystemGovernment":"$government_Democracy;","SystemSecondEconomy":"$economy_Refinery;","SystemSecurity":"$SYSTEM_SECURITY_high;","callsign":"","event":"CarrierJump","timestamp":"2024-05-01T10:00:00Z"})");
 }
 
@@ -330,18 +295,9 @@ TEST(ArrivalRecords, PositionalFormReadsLikeTheObjectForm) {
 }
 
 // A line and the error that refuses it.
-struct ErrorCase {
-    std::string line;
-    std::string error;
-};
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.line; }
-
 class ArrivalErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ArrivalErrors, RefusesTheLine) {
-    const auto& c = GetParam();
-    EXPECT_EQ(read_error(c.line), c.error) << c.line;
-}
+TEST_P(ArrivalErrors, RefusesTheLine) { expect_error(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Positional, ArrivalErrors,

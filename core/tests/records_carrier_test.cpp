@@ -199,21 +199,16 @@ std::vector<RecordSample> colonisation_samples() {
 }
 
 TEST(CarrierRecords, StatisticsFollowsItsMemberTables) {
-    for (const auto& record : stats_samples()) check_record_sample(record);
+    check_record_samples(stats_samples());
 }
 
 TEST(CarrierRecords, CarrierRecordsFollowTheirMemberTables) {
-    for (const auto& record : carrier_samples()) check_record_sample(record);
+    check_record_samples(carrier_samples());
 }
 
 TEST(CarrierRecords, ColonisationRecordsFollowTheirMemberTables) {
-    for (const auto& record : colonisation_samples()) check_record_sample(record);
+    check_record_samples(colonisation_samples());
 }
-
-struct LineCase {
-    const char* line;
-    const char* written;  // in member order, as the event dict holds it
-};
 
 // One line per kind as the game writes it, read and written back.
 TEST(CarrierRecords, EveryKindReadsAndWritesInMemberOrder) {
@@ -266,10 +261,7 @@ TEST(CarrierRecords, EveryKindReadsAndWritesInMemberOrder) {
         {R"({"timestamp":"2024-05-01T12:00:00Z","event":"CompleteConstruction","Skipped":1,"Skipped":true,"Timestamp":5})",
          R"({"event":"CompleteConstruction","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-    }
+    expect_written(cases);
 }
 
 // The jump records hold `callsign`, which no entry supplies: read as the
@@ -289,10 +281,7 @@ TEST(CarrierRecords, JumpRecordsWriteTheirNeverReadCallsignAfterTheCarrierId) {
         {R"(["CarrierJumpCancelled",1,"FleetCarrier","2024-05-01T12:00:00Z"])",
          R"({"CarrierID":1,"callsign":"","CarrierType":"FleetCarrier","event":"CarrierJumpCancelled","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-    }
+    expect_written(cases);
 
     // The tree orders the keys by bytes: the lower-case key after the others.
     EXPECT_EQ(tree(read_event(R"({"timestamp":"2024-05-01T12:00:00Z","event":"CarrierJumpCancelled","CarrierID":1,"CarrierType":"FleetCarrier"})")),
@@ -303,10 +292,7 @@ TEST(CarrierRecords, JumpRecordsRefuseMalformedLines) {
     const std::string request_keys =
         "expected one of `Body`, `BodyID`, `CarrierID`, `CarrierType`, `DepartureTime`, `SystemAddress`, `SystemName`, "
         "`timestamp`";
-    struct Case {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {R"({"event":"CarrierJumpRequest","callsign":"X9Z-B0B"})", "unknown field `callsign`, " + request_keys},
         {R"({"event":"CarrierJumpCancelled","callsign":""})",
          "unknown field `callsign`, expected one of `CarrierID`, `CarrierType`, `timestamp`"},
@@ -339,7 +325,7 @@ TEST(CarrierRecords, JumpRecordsRefuseMalformedLines) {
         {R"(["CarrierJumpCancelled",1])", "invalid length 2, expected struct CarrierJumpCancelled with 3 elements"},
         {R"(["CarrierJumpCancelled",1,"","2024-05-01T12:00:00Z",""])", "invalid length 4, expected 3 elements in sequence"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // "FCMaterials.json" is read whole, pretty-printed, as the same record as a
@@ -377,10 +363,7 @@ TEST(CarrierRecords, RefuseRecordSpecificMistakes) {
         R"("ConstructionProgress":0,"MarketID":1,"timestamp":"2024-05-01T12:00:00Z","ResourcesRequired":[@]})";
     const std::string contribution =
         R"({"event":"ColonisationContribution","MarketID":1,"timestamp":"2024-05-01T12:00:00Z","Contributions":[@]})";
-    struct Case {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {R"({"event":"FCMaterials","CarrierID":3700000000})", "invalid type: integer `3700000000`, expected a string"},
         {R"({"event":"CarrierTradeOrder","CarrierID":"X9Z-B0B"})", R"(invalid type: string "X9Z-B0B", expected i64)"},
         {R"({"event":"FCMaterials","Items":[{"ID":1}]})",
@@ -431,7 +414,7 @@ TEST(CarrierRecords, RefuseRecordSpecificMistakes) {
         {R"({"event":"ColonisationBeaconDeployed","timestamp":"yesterday"})", "input contains invalid characters"},
         {R"({"event":"ColonisationSystemClaim","SystemAddress":"1"})", R"(invalid type: string "1", expected i64)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 }  // namespace

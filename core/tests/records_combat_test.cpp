@@ -174,29 +174,24 @@ std::vector<RecordSample> vehicle_samples() {
 }
 
 TEST(CombatRecords, BountiesBondsAndCrimesFollowTheirMemberTables) {
-    for (const auto& record : bounty_and_crime_samples()) check_record_sample(record);
+    check_record_samples(bounty_and_crime_samples());
 }
 
 TEST(CombatRecords, DeathRecordsFollowTheirMemberTables) {
-    for (const auto& record : death_samples()) check_record_sample(record);
+    check_record_samples(death_samples());
 }
 
 TEST(CombatRecords, InterdictionTargetingAndScanRecordsFollowTheirMemberTables) {
-    for (const auto& record : encounter_samples()) check_record_sample(record);
+    check_record_samples(encounter_samples());
 }
 
 TEST(CombatRecords, ShipConditionRecordsFollowTheirMemberTables) {
-    for (const auto& record : condition_samples()) check_record_sample(record);
+    check_record_samples(condition_samples());
 }
 
 TEST(CombatRecords, FighterAndVehicleRecordsFollowTheirMemberTables) {
-    for (const auto& record : vehicle_samples()) check_record_sample(record);
+    check_record_samples(vehicle_samples());
 }
-
-struct LineCase {
-    const char* line;
-    const char* written;  // in member order, as the event dict holds it
-};
 
 // Lines as the game writes them, keys in the game's order.
 const LineCase game_lines[] = {
@@ -248,18 +243,8 @@ const LineCase game_lines[] = {
 };
 
 TEST(CombatRecords, GameLinesReadAndWriteInMemberOrder) {
-    for (const auto& c : game_lines) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        // What is written reads back as the same record.
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(game_lines);
 }
-
-struct ErrorCase {
-    const char* line;
-    const char* error;
-};
 
 const ErrorCase errors[] = {
     // Several required members missing: the first in member order is named.
@@ -337,10 +322,7 @@ const ErrorCase errors[] = {
 };
 
 TEST(CombatRecords, RefuseMalformedLinesWithTheirOwnTexts) {
-    for (const auto& c : errors) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(read_error(c.line), c.error);
-    }
+    expect_error(errors);
 }
 
 // The value tree holds every object's keys in byte order, nested killers
@@ -358,10 +340,7 @@ TEST(CombatRecords, ValueTreeHoldsKeysInByteOrder) {
         {R"({"timestamp":"2024-05-01T12:00:00Z","event":"CrimeVictim","Offender_Localised":"o","Offender":"O","Fine":1,"CrimeType":"c","Bounty":2})",
          R"({"Bounty":2,"CrimeType":"c","Fine":1,"Offender":"O","Offender_Localised":"o","event":"CrimeVictim","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(tree(read_event(c.line)), c.written);
-    }
+    expect_tree(cases);
 }
 
 }  // namespace

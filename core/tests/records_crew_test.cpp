@@ -88,28 +88,25 @@ std::vector<RecordSample> wing_samples() {
 }
 
 TEST(CrewRecords, SessionRecordsFollowTheirMemberTables) {
-    for (const auto& record : session_samples()) check_record_sample(record);
+    check_record_samples(session_samples());
 }
 
 TEST(CrewRecords, CrewMemberRecordsFollowTheirMemberTables) {
-    for (const auto& record : member_samples()) check_record_sample(record);
+    check_record_samples(member_samples());
 }
 
 TEST(CrewRecords, HiredCrewRecordsFollowTheirMemberTables) {
-    for (const auto& record : hired_samples()) check_record_sample(record);
+    check_record_samples(hired_samples());
 }
 
 TEST(WingRecords, FollowTheirMemberTables) {
-    for (const auto& record : wing_samples()) check_record_sample(record);
+    check_record_samples(wing_samples());
 }
 
 // One line per kind, as the game writes it, read and written back in member
 // order; the written text reads back to itself.
 TEST(CrewRecords, EveryKindReadsAndWritesInMemberOrder) {
-    struct Case {
-        const char* line;
-        const char* written;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"JoinACrew", "Captain":"Cmdr Jameson", "Telepresence":true })",
          R"({"Captain":"Cmdr Jameson","event":"JoinACrew","Telepresence":true,"timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"QuitACrew", "Captain":"Cmdr Jameson" })",
@@ -148,19 +145,12 @@ TEST(CrewRecords, EveryKindReadsAndWritesInMemberOrder) {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"WingJoin", "Others":[] })",
          R"({"event":"WingJoin","Others":[],"timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(cases);
 }
 
 // The JSON value tree holds the same members with the keys in byte order.
 TEST(CrewRecords, TreeHoldsTheKeysInByteOrder) {
-    struct Case {
-        const char* line;
-        const char* tree;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({"event":"JoinACrew","timestamp":"2024-05-01T12:00:00Z","Telepresence":false,"Captain":"C"})",
          R"({"Captain":"C","Telepresence":false,"event":"JoinACrew","timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({"event":"NpcCrewRank","timestamp":"2024-05-01T12:00:00Z","RankCombat":1,"NpcCrewName":"N","NpcCrewId":2})",
@@ -168,34 +158,22 @@ TEST(CrewRecords, TreeHoldsTheKeysInByteOrder) {
         {R"({"event":"WingJoin","timestamp":"2024-05-01T12:00:00Z","Others":[]})",
          R"({"Others":[],"event":"WingJoin","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(read_event(c.line)), c.tree) << c.line;
+    expect_tree(cases);
 }
 
 // Kinds that share their members write the same apart from "event".
 TEST(CrewRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> groups = {
+    const SharedMembers groups[] = {
         {{"JoinACrew", "QuitACrew"}, R"("timestamp":"2024-05-01T12:00:00Z","Captain":"C","Telepresence":false})"},
         {{"CrewMemberJoins", "CrewMemberQuits", "CrewLaunchFighter"},
          R"("timestamp":"2024-05-01T12:00:00Z","Crew":"C","Telepresence":true})"},
         {{"WingAdd", "WingInvite"}, R"("timestamp":"2024-05-01T12:00:00Z","Name":"N"})"},
     };
-    for (const auto& [events, members] : groups) {
-        std::string first;
-        for (const auto& event : events) {
-            SCOPED_TRACE(event);
-            std::string text = round_trip(R"({"event":")" + event + R"(",)" + members);
-            text = replace_first(text, R"("event":")" + event + '"', R"("event":"")");
-            if (first.empty()) first = text;
-            EXPECT_EQ(text, first);
-        }
-    }
+    expect_alike_but_event(groups);
 }
 
 TEST(CrewRecords, RefuseRecordSpecificMistakes) {
-    struct Case {
-        const char* line;
-        const char* error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         // "Telepresence" is required only when a fighter is launched.
         {R"({"event":"CrewLaunchFighter","Crew":"C","timestamp":"2024-05-01T12:00:00Z"})", "missing field `Telepresence`"},
         {R"({"event":"CrewLaunchFighter","Telepresence":null,"Telepresence":true})", "invalid type: null, expected a boolean"},
@@ -240,7 +218,7 @@ TEST(CrewRecords, RefuseRecordSpecificMistakes) {
         {R"(["EndCrewSession",null])", "invalid type: null, expected a boolean"},
         {R"(["WingJoin"])", "invalid length 0, expected struct WingJoin with 2 elements"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // Read by position, a null "Telepresence" is absent and the values follow member order.

@@ -11,10 +11,7 @@
 
 namespace {
 
-using velk_test::read_error;
-using velk_test::read_event;
-using velk_test::round_trip;
-using velk_test::tree;
+using namespace velk_test;
 
 #define TS "\"2024-03-01T12:30:05Z\""
 
@@ -28,15 +25,10 @@ using velk_test::tree;
     "\"ScanType\":\"Detailed\",\"StarSystem\":\"S\",\"SystemAddress\":1,\"timestamp\":" TS ","    \
     "\"WasDiscovered\":true,\"WasMapped\":false}"
 
-struct RoundTrip {
-    const char* line;
-    const char* written;  // in member order, as the dict holds it
-};
-
 // One full line per kind (every member given, in shuffled order), then the
 // departures: lists left out when empty or kept when required, optional
 // members given null, nested records by position, events by position.
-const RoundTrip round_trips[] = {
+const LineCase round_trips[] = {
     // Every member of Scan and of its five nested records.
     {R"({"timestamp":"2024-03-01T12:30:05Z","event":"Scan","ScanType":"Detailed","BodyName":"Col 1 a",)"
      R"("BodyID":12,"Parents":[{"Planet":9},{"Null":0},{"Star":0}],"StarSystem":"Col 1",)"
@@ -260,11 +252,11 @@ const RoundTrip round_trips[] = {
 };
 
 TEST(ExplorationRecords, ReadAndWrittenInMemberOrder) {
-    for (const auto& c : round_trips) EXPECT_EQ(round_trip(c.line), c.written) << c.line;
+    expect_written(round_trips);
 }
 
 TEST(ExplorationRecords, ValueTreeKeepsKeysInByteOrder) {
-    const RoundTrip cases[] = {
+    const LineCase cases[] = {
         {R"({"event":"ScanOrganic","Body":1,"Genus":"G","ScanType":"Log","Species":"S","SystemAddress":7,)"
          R"("timestamp":"2024-03-01T12:30:05Z"})",
          R"({"Body":1,"Genus":"G","ScanType":"Log","Species":"S","SystemAddress":7,"event":"ScanOrganic",)"
@@ -274,7 +266,7 @@ TEST(ExplorationRecords, ValueTreeKeepsKeysInByteOrder) {
          R"({"BodyID":3,"BodyName":"B","Signals":[{"Count":2,"Type":"T","Type_Localised":"L"}],)"
          R"("SystemAddress":10,"event":"SAASignalsFound","timestamp":"2024-03-01T12:30:05Z"})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(read_event(c.line)), c.written) << c.line;
+    expect_tree(cases);
 }
 
 // Every record of the family with its required members. Each must read with
@@ -412,13 +404,8 @@ TEST(ExplorationRecords, EveryRecordRejectsUnlistedKeys) {
     }
 }
 
-struct Failing {
-    const char* line;
-    const char* error;
-};
-
 TEST(ExplorationRecords, ErrorTexts) {
-    const Failing cases[] = {
+    const ErrorCase cases[] = {
         // Lists take only arrays: null is no empty list, for required and optional lists alike.
         {"{" SCAN_REQUIRED R"(,"Rings":null})", "invalid type: null, expected a sequence"},
         {R"({"event":"SAASignalsFound","BodyID":1,"BodyName":"B","Signals":[],"SystemAddress":2,)"
@@ -518,13 +505,13 @@ TEST(ExplorationRecords, ErrorTexts) {
          "unknown field `Count`, expected one of `Category`, `DiscoveryNumber`, `Name`, `Name_Localised`, "
          "`timestamp`"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // By position, a short array fails at the first required member it lacks,
 // counted over all members; optional ones before it may be missing.
 TEST(ExplorationRecords, PositionalFormLengths) {
-    const Failing cases[] = {
+    const ErrorCase cases[] = {
         {R"(["Scan"])", "invalid length 7, expected struct Scan with 43 elements"},
         {R"(["Scan",null,null,null,null,[],null,null,1])", "invalid length 8, expected struct Scan with 43 elements"},
         {R"(["Scan",null,null,null,null,[],null,null,1,"B"])",
@@ -572,7 +559,7 @@ TEST(ExplorationRecords, PositionalFormLengths) {
         {R"({"event":"SellOrganicData","MarketID":1,"timestamp":"2024-03-01T12:30:05Z","BioData":[[0,"G",null,"S"]]})",
          "invalid length 5, expected struct BioDataItem with 8 elements"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 }  // namespace

@@ -9,16 +9,7 @@
 
 namespace {
 
-using velk_test::read_error;
-using velk_test::read_event;
-using velk_test::round_trip;
-using velk_test::tree;
-using velk_test::written;
-
-struct LineCase {
-    const char* line;
-    const char* written;  // in member order, as the event dict holds it
-};
+using namespace velk_test;
 
 // One line per kind at least, with keys out of order, nulls for optional
 // members and offsets on date-times.
@@ -74,12 +65,7 @@ const LineCase kinds[] = {
 };
 
 TEST(MissionRecords, EveryKindReadsAndWritesInMemberOrder) {
-    for (const auto& c : kinds) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        // What is written reads back as the same record.
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(kinds);
 }
 
 // Records and nested items given by position: optional members before a
@@ -108,16 +94,8 @@ const LineCase positional[] = {
 };
 
 TEST(MissionRecords, ReadByPosition) {
-    for (const auto& c : positional) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-    }
+    expect_written(positional);
 }
-
-struct ErrorCase {
-    const char* line;
-    const char* error;
-};
 
 const ErrorCase errors[] = {
     // MissionAccepted: texts that stay texts, the one required flag, integer range.
@@ -266,36 +244,20 @@ const ErrorCase errors[] = {
 };
 
 TEST(MissionRecords, RefuseMalformedLinesWithTheirOwnTexts) {
-    for (const auto& c : errors) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(read_error(c.line), c.error);
-    }
+    expect_error(errors);
 }
 
 // Twin records read the same members and write them alike; only "event"
 // tells them apart.
 TEST(MissionRecords, TwinsDifferOnlyInTheirEventName) {
-    struct Twins {
-        const char* first;
-        const char* second;
-        const char* members;
-    } twins[] = {
-        {"MissionFailed", "MissionAbandoned", R"("MissionID":3,"Name":"M","Fine":7,"LocalisedName":"L")"},
-        {"CommunityGoalJoin", "CommunityGoalDiscard", R"("CGID":3,"Name":"N","System":"S")"},
-        {"PayFines", "PayBounties", R"("Amount":3,"ShipID":1,"AllFines":true,"BrokerPercentage":5,"Faction":"F","Faction_Localised":"f")"},
+    const SharedMembers twins[] = {
+        {{"MissionFailed", "MissionAbandoned"},
+         R"("timestamp":"2024-05-01T10:00:00Z","MissionID":3,"Name":"M","Fine":7,"LocalisedName":"L"})"},
+        {{"CommunityGoalJoin", "CommunityGoalDiscard"}, R"("timestamp":"2024-05-01T10:00:00Z","CGID":3,"Name":"N","System":"S"})"},
+        {{"PayFines", "PayBounties"},
+         R"("timestamp":"2024-05-01T10:00:00Z","Amount":3,"ShipID":1,"AllFines":true,"BrokerPercentage":5,"Faction":"F","Faction_Localised":"f"})"},
     };
-    auto line = [](const std::string& name, const char* members) {
-        return R"({"timestamp":"2024-05-01T10:00:00Z","event":")" + name + R"(",)" + members + "}";
-    };
-    for (const auto& t : twins) {
-        SCOPED_TRACE(t.first);
-        std::string first = round_trip(line(t.first, t.members));
-        std::string second = round_trip(line(t.second, t.members));
-        auto at = first.find(std::string("\"") + t.first + "\"");
-        ASSERT_NE(at, std::string::npos);
-        first.replace(at + 1, std::string(t.first).size(), t.second);
-        EXPECT_EQ(first, second);
-    }
+    expect_alike_but_event(twins);
 }
 
 // The value tree holds every object's keys in byte order, at any depth.

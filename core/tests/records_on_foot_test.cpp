@@ -11,14 +11,7 @@
 
 namespace {
 
-using velk_test::read_error;
-using velk_test::round_trip;
-using velk_test::written;
-
-struct LineCase {
-    const char* line;
-    const char* written;  // in member order, as the event dict holds it
-};
+using namespace velk_test;
 
 const LineCase kinds[] = {
     {R"({"timestamp":"2024-05-01T10:00:00Z","event":"Backpack","Items":[{"Name":"largecapacitypowerregulator","Name_Localised":"Power Regulator","OwnerID":0,"MissionID":123,"Count":1}],"Components":[],"Consumables":[{"Name":"healthpack","OwnerID":0,"Count":2}],"Data":[{"Name":"x","OwnerID":7,"Count":-1,"MissionID":null}]})",
@@ -67,12 +60,7 @@ const LineCase kinds[] = {
 };
 
 TEST(OnFootRecords, EveryKindReadsAndWritesInMemberOrder) {
-    for (const auto& c : kinds) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        // What is written reads back as the same record.
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(kinds);
 }
 
 const LineCase positional[] = {
@@ -103,10 +91,7 @@ const LineCase positional[] = {
 };
 
 TEST(OnFootRecords, ReadByPosition) {
-    for (const auto& c : positional) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-    }
+    expect_written(positional);
 }
 
 // "Backpack.json" is read whole as one Backpack event, pretty-printed.
@@ -124,11 +109,6 @@ TEST(OnFootRecords, BackpackCompanionFileReadsAsBackpack) {
     EXPECT_EQ(written(*event),
               R"({"event":"Backpack","Items":[{"Count":1,"Name":"x","OwnerID":0}],"timestamp":"2024-05-01T10:00:00Z"})");
 }
-
-struct ErrorCase {
-    const char* line;
-    const char* error;
-};
 
 const ErrorCase errors[] = {
     // Backpack and its four item types.
@@ -259,23 +239,17 @@ const ErrorCase errors[] = {
 };
 
 TEST(OnFootRecords, RefuseMalformedLinesWithTheirOwnTexts) {
-    for (const auto& c : errors) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(read_error(c.line), c.error);
-    }
+    expect_error(errors);
 }
 
 // The same members read as a delivery or as a request write alike; only
 // "event" tells them apart.
 TEST(OnFootRecords, DeliveryAndRequestDifferOnlyInTheirEventName) {
-    const std::string members =
-        R"("timestamp":"2024-05-01T10:00:00Z","MarketID":1,"TotalCount":2,"MicroResources":[{"Name":"a","Category":"Item","Count":2}]})";
-    std::string delivery = round_trip(R"({"event":"DeliverPowerMicroResources",)" + members);
-    std::string request = round_trip(R"({"event":"RequestPowerMicroResources",)" + members);
-    auto at = delivery.find("DeliverPowerMicroResources");
-    ASSERT_NE(at, std::string::npos);
-    delivery.replace(at, std::string("DeliverPowerMicroResources").size(), "RequestPowerMicroResources");
-    EXPECT_EQ(delivery, request);
+    const SharedMembers pair[] = {
+        {{"DeliverPowerMicroResources", "RequestPowerMicroResources"},
+         R"("timestamp":"2024-05-01T10:00:00Z","MarketID":1,"TotalCount":2,"MicroResources":[{"Name":"a","Category":"Item","Count":2}]})"},
+    };
+    expect_alike_but_event(pair);
 }
 
 }  // namespace

@@ -68,20 +68,17 @@ std::vector<RecordSample> activity_samples() {
 }
 
 TEST(PowerplayRecords, StandingRecordsFollowTheirMemberTables) {
-    for (const auto& record : standing_samples()) check_record_sample(record);
+    check_record_samples(standing_samples());
 }
 
 TEST(PowerplayRecords, ActivityRecordsFollowTheirMemberTables) {
-    for (const auto& record : activity_samples()) check_record_sample(record);
+    check_record_samples(activity_samples());
 }
 
 // One line per kind, as the game writes it, read and written back in member
 // order; the written text reads back to itself.
 TEST(PowerplayRecords, EveryKindReadsAndWritesInMemberOrder) {
-    struct Case {
-        const char* line;
-        const char* written;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"Powerplay", "Power":"Aisling Duval", "Rank":2, "Merits":180, "Votes":0, "TimePledged":3023467 })",
          R"({"event":"Powerplay","Merits":180,"Power":"Aisling Duval","Rank":2,"TimePledged":3023467,"timestamp":"2024-05-01T12:00:00Z","Votes":0})"},
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"Powerplay", "Power":"Nakato Kaine", "Rank":1, "Merits":0, "TimePledged":60 })",
@@ -114,19 +111,12 @@ TEST(PowerplayRecords, EveryKindReadsAndWritesInMemberOrder) {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"PowerplayVoucher", "Power":"Yuri Grom", "Systems":[] })",
          R"({"event":"PowerplayVoucher","Power":"Yuri Grom","Systems":[],"timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(cases);
 }
 
 // The JSON value tree holds the same members with the keys in byte order.
 TEST(PowerplayRecords, TreeHoldsTheKeysInByteOrder) {
-    struct Case {
-        const char* line;
-        const char* tree;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({"event":"Powerplay","timestamp":"2024-05-01T12:00:00Z","Power":"A","Rank":2,"Merits":1,"Votes":7,"TimePledged":3})",
          R"({"Merits":1,"Power":"A","Rank":2,"TimePledged":3,"Votes":7,"event":"Powerplay","timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({"event":"PowerplayMerits","timestamp":"2024-05-01T12:00:00Z","Power":"A","MeritsGained":1,"TotalMerits":2})",
@@ -134,33 +124,21 @@ TEST(PowerplayRecords, TreeHoldsTheKeysInByteOrder) {
         {R"({"event":"PowerplayVoucher","timestamp":"2024-05-01T12:00:00Z","Power":"A","Systems":[]})",
          R"({"Power":"A","Systems":[],"event":"PowerplayVoucher","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(read_event(c.line)), c.tree) << c.line;
+    expect_tree(cases);
 }
 
 // Kinds that share their members write the same apart from "event".
 TEST(PowerplayRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> groups = {
+    const SharedMembers groups[] = {
         {{"PowerplayJoin", "PowerplayLeave"}, R"("timestamp":"2024-05-01T12:00:00Z","Power":"A"})"},
         {{"PowerplayCollect", "PowerplayDeliver"},
          R"("timestamp":"2024-05-01T12:00:00Z","Power":"A","Type":"t","Type_Localised":"T","Count":2})"},
     };
-    for (const auto& [events, members] : groups) {
-        std::string first;
-        for (const auto& event : events) {
-            SCOPED_TRACE(event);
-            std::string text = round_trip(R"({"event":")" + event + R"(",)" + members);
-            text = replace_first(text, R"("event":")" + event + '"', R"("event":"")");
-            if (first.empty()) first = text;
-            EXPECT_EQ(text, first);
-        }
-    }
+    expect_alike_but_event(groups);
 }
 
 TEST(PowerplayRecords, RefuseRecordSpecificMistakes) {
-    struct Case {
-        const char* line;
-        const char* error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         // Keys match exactly; an unknown key met during the pass wins over a missing one.
         {R"({"event":"Powerplay","power":"A"})",
          "unknown field `power`, expected one of `Merits`, `Power`, `Rank`, `TimePledged`, `timestamp`, `Votes`"},
@@ -202,7 +180,7 @@ TEST(PowerplayRecords, RefuseRecordSpecificMistakes) {
         // A positional list stopping at an optional member goes on to the next one.
         {R"(["PowerplayVote","A"])", "invalid length 2, expected struct PowerplayVote with 5 elements"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // Read by position, the timestamp stands where member order puts it, and

@@ -234,23 +234,20 @@ std::vector<RecordSample> outfitting_samples() {
 }
 
 TEST(ShipRecords, LoadoutFollowsItsMemberTables) {
-    for (const auto& record : loadout_samples()) check_record_sample(record);
+    check_record_samples(loadout_samples());
 }
 
 TEST(ShipRecords, ModuleRecordsFollowTheirMemberTables) {
-    for (const auto& record : module_samples()) check_record_sample(record);
+    check_record_samples(module_samples());
 }
 
 TEST(ShipRecords, SuitModuleAndOutfittingRecordsFollowTheirMemberTables) {
-    for (const auto& record : outfitting_samples()) check_record_sample(record);
+    check_record_samples(outfitting_samples());
 }
 
 // Errors whose text or cause belongs to one record.
 TEST(ShipRecords, RefuseRecordSpecificMistakes) {
-    struct Case {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {loadout_line(fuel_in, "[" + fill_marker(module_around, fill_marker(engineering_around,
                                                                              R"({"Label":"Mass","LessIsGood":true})")) +
                                    "]"),
@@ -286,7 +283,7 @@ TEST(ShipRecords, RefuseRecordSpecificMistakes) {
          R"("WeaponMods":["x",5]})",
          "invalid type: integer `5`, expected a string"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // The state tracker builds the ship from these members; they must hold what

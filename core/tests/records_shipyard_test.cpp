@@ -145,23 +145,20 @@ std::vector<RecordSample> repair_samples() {
 }
 
 TEST(ShipyardRecords, ShipTradeRecordsFollowTheirMemberTables) {
-    for (const auto& record : ship_trade_samples()) check_record_sample(record);
+    check_record_samples(ship_trade_samples());
 }
 
 TEST(ShipyardRecords, StoredShipsFollowsItsMemberTables) {
-    for (const auto& record : stored_ship_samples()) check_record_sample(record);
+    check_record_samples(stored_ship_samples());
 }
 
 TEST(ShipyardRecords, RepairRecordsFollowTheirMemberTables) {
-    for (const auto& record : repair_samples()) check_record_sample(record);
+    check_record_samples(repair_samples());
 }
 
 // Errors whose text or cause belongs to one record.
 TEST(ShipyardRecords, RefuseRecordSpecificMistakes) {
-    struct Case {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {R"({"event":"Shipyard","MarketID":1,"PriceList":{},"StarSystem":"A","StationName":"B",)"
          R"("timestamp":"2024-05-01T12:00:00Z"})",
          "invalid type: map, expected a sequence"},
@@ -183,7 +180,7 @@ TEST(ShipyardRecords, RefuseRecordSpecificMistakes) {
         {R"({"event":"Resupply","timestamp":"2024-05-01T12:00:00Z","timestamp":"2024-05-01T12:00:00Z"})",
          "duplicate field `timestamp`"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // "Shipyard.json" holds one pretty-printed object, read as the journal line

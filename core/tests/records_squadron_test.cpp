@@ -54,20 +54,17 @@ std::vector<RecordSample> rank_samples() {
 }
 
 TEST(SquadronRecords, MembershipAndApplicationRecordsFollowTheirMemberTables) {
-    for (const auto& record : membership_samples()) check_record_sample(record);
+    check_record_samples(membership_samples());
 }
 
 TEST(SquadronRecords, RankRecordsFollowTheirMemberTables) {
-    for (const auto& record : rank_samples()) check_record_sample(record);
+    check_record_samples(rank_samples());
 }
 
 // One line per kind, as the game writes it, read and written back in member
 // order; the written text reads back to itself.
 TEST(SquadronRecords, EveryKindReadsAndWritesInMemberOrder) {
-    struct Case {
-        const char* line;
-        const char* written;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"CancelledSquadronApplication", "SquadronID":3112, "SquadronName":"ANTARES" })",
          R"({"event":"CancelledSquadronApplication","SquadronID":3112,"SquadronName":"ANTARES","timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"SquadronApplicationApproved", "SquadronID":3112, "SquadronName":"ANTARES" })",
@@ -97,19 +94,12 @@ TEST(SquadronRecords, EveryKindReadsAndWritesInMemberOrder) {
         {R"({ "timestamp":"2024-05-01T12:00:00Z", "event":"SquadronDemotion", "SquadronName":"ANTARES", "OldRank":2, "NewRank":1 })",
          R"({"event":"SquadronDemotion","NewRank":1,"OldRank":2,"SquadronName":"ANTARES","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(cases);
 }
 
 // The JSON value tree holds the same members with the keys in byte order.
 TEST(SquadronRecords, TreeHoldsTheKeysInByteOrder) {
-    struct Case {
-        const char* line;
-        const char* tree;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({"event":"SquadronApplicationApproved","timestamp":"2024-05-01T12:00:00Z","SquadronName":"A","SquadronID":1})",
          R"({"SquadronID":1,"SquadronName":"A","event":"SquadronApplicationApproved","timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({"event":"JoinedSquadron","timestamp":"2024-05-01T12:00:00Z","SquadronName":"A"})",
@@ -117,12 +107,12 @@ TEST(SquadronRecords, TreeHoldsTheKeysInByteOrder) {
         {R"({"event":"SquadronStartup","timestamp":"2024-05-01T12:00:00Z","SquadronName":"A","CurrentRank":1,"CurrentRankName":"r"})",
          R"({"CurrentRank":1,"CurrentRankName":"r","SquadronName":"A","event":"SquadronStartup","timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) EXPECT_EQ(tree(read_event(c.line)), c.tree) << c.line;
+    expect_tree(cases);
 }
 
 // Kinds that share their members write the same apart from "event".
 TEST(SquadronRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> groups = {
+    const SharedMembers groups[] = {
         {{"CancelledSquadronApplication", "SquadronApplicationApproved", "SquadronApplicationRejected", "InvitedToSquadron",
           "SquadronCreated", "DisbandedSquadron", "JoinedSquadron", "KickedFromSquadron", "LeftSquadron",
           "SharedBookmarkToSquadron"},
@@ -130,23 +120,11 @@ TEST(SquadronRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
         {{"SquadronPromotion", "SquadronDemotion"},
          R"("timestamp":"2024-05-01T12:00:00Z","SquadronName":"A","OldRank":1,"NewRank":2,"NewRankName":"n","SquadronID":2})"},
     };
-    for (const auto& [events, members] : groups) {
-        std::string first;
-        for (const auto& event : events) {
-            SCOPED_TRACE(event);
-            std::string text = round_trip(R"({"event":")" + event + R"(",)" + members);
-            text = replace_first(text, R"("event":")" + event + '"', R"("event":"")");
-            if (first.empty()) first = text;
-            EXPECT_EQ(text, first);
-        }
-    }
+    expect_alike_but_event(groups);
 }
 
 TEST(SquadronRecords, RefuseRecordSpecificMistakes) {
-    struct Case {
-        const char* line;
-        const char* error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         // Keys match exactly; an unknown key met during the pass wins over a missing one.
         {R"({"event":"DisbandedSquadron","SquadronId":1})",
          "unknown field `SquadronId`, expected one of `SquadronID`, `SquadronName`, `timestamp`"},
@@ -183,7 +161,7 @@ TEST(SquadronRecords, RefuseRecordSpecificMistakes) {
         {R"(["SquadronPromotion",1])", "invalid length 3, expected struct SquadronPromotion with 9 elements"},
         {R"(["SquadronDemotion",1,"a","b",2,"c"])", "invalid length 7, expected struct SquadronDemotion with 9 elements"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 // Read by position, a null identifier is absent and the values follow member order.

@@ -3,7 +3,6 @@
 // their required members, types and lengths call for.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <iterator>
 #include <string>
@@ -15,11 +14,7 @@
 
 namespace {
 
-using velk_test::read_error;
-using velk_test::read_event;
-using velk_test::round_trip;
-
-using Members = std::vector<std::pair<std::string, std::string>>;
+using namespace velk_test;
 
 // The ten required members, keys out of member order and inside each
 // section too; numbers given as integers where the member is a float.
@@ -84,30 +79,9 @@ std::string fleetcarrier_written(const std::string& distance) {
 const std::string crafting_required =
     R"("Recipes_Generated_Rank_5":7,"Recipes_Generated_Rank_4":6,"Recipes_Generated_Rank_3":5,"Recipes_Generated_Rank_2":4,"Recipes_Generated_Rank_1":3,"Recipes_Generated":2,"Count_Of_Used_Engineers":1)";
 
-// A Statistics line: the required members with `changes` applied, each
-// replacing the member of its key, adding it, or (empty value) removing it.
+// A Statistics line: the required members with `changes` applied.
 std::string statistics_line(const Members& changes = {}) {
-    Members members = required_members;
-    for (const auto& change : changes) {
-        const auto& [key, value] = change;
-        auto it = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == change.first; });
-        if (value.empty()) {
-            if (it != members.end()) members.erase(it);
-        } else if (it != members.end()) {
-            it->second = value;
-        } else {
-            members.emplace_back(key, value);
-        }
-    }
-    std::string line = R"({"event":"Statistics")";
-    for (const auto& [key, value] : members) line += ",\"" + key + "\":" + value;
-    return line + "}";
-}
-
-// One more member at the end of a line, whatever it already holds.
-std::string with_extra(std::string line, const std::string& key, const std::string& value) {
-    line.pop_back();
-    return line + ",\"" + key + "\":" + value + "}";
+    return event_line("Statistics", with_changes(required_members, changes));
 }
 
 // The written text of one section of a Statistics line, or "absent". Every
@@ -158,7 +132,7 @@ TEST(StatisticsRecord, EverySectionIsWrittenInMemberOrder) {
 }
 
 TEST(StatisticsRecord, ValueTreeKeepsKeysInByteOrder) {
-    auto text = velk_test::tree(read_event(statistics_line({{"CQC", R"({"CQC_KD":1,"CQC_Kills":1,"CQC_Time_Played":1,"CQC_WL":1})"}})));
+    auto text = tree(read_event(statistics_line({{"CQC", R"({"CQC_KD":1,"CQC_Kills":1,"CQC_Time_Played":1,"CQC_WL":1})"}})));
     // Capitals first: "CQC" before "Combat", "Trading" before "event".
     EXPECT_LT(text.find(R"("CQC":)"), text.find(R"("Combat":)"));
     EXPECT_LT(text.find(R"("Trading":)"), text.find(R"("event":)"));
@@ -252,18 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         SectionCase{"Passengers", "[null,1,2,null,3,4]", passengers_written}));
 
 // A line and the error that refuses it.
-struct ErrorCase {
-    std::string line;
-    std::string error;
-};
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.line; }
-
 class StatisticsErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(StatisticsErrors, RefusesTheLine) {
-    const auto& c = GetParam();
-    EXPECT_EQ(read_error(c.line), c.error) << c.line;
-}
+TEST_P(StatisticsErrors, RefusesTheLine) { expect_error(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Event, StatisticsErrors,

@@ -99,28 +99,25 @@ std::vector<RecordSample> upgrade_samples() {
 
 TEST(SuitRecords, LoadoutRecordsFollowTheirMemberTables) {
     for (const char* event : {"SuitLoadout", "SwitchSuitLoadout", "CreateSuitLoadout"})
-        for (const auto& record : loadout_samples(event)) check_record_sample(record);
+        check_record_samples(loadout_samples(event));
 }
 
 TEST(SuitRecords, PurchaseAndSaleRecordsFollowTheirMemberTables) {
-    for (const auto& record : trade_samples()) check_record_sample(record);
+    check_record_samples(trade_samples());
 }
 
 TEST(SuitRecords, LoadoutDeletionAndRenamingFollowTheirMemberTables) {
-    for (const auto& record : loadout_change_samples()) check_record_sample(record);
+    check_record_samples(loadout_change_samples());
 }
 
 TEST(SuitRecords, UpgradeRecordsFollowTheirMemberTables) {
-    for (const auto& record : upgrade_samples()) check_record_sample(record);
+    check_record_samples(upgrade_samples());
 }
 
 // One full line per kind, as the game writes it, read and written back in
 // member order.
 TEST(SuitRecords, EveryKindReadsAndWritesInMemberOrder) {
-    struct Case {
-        const char* line;
-        const char* written;
-    } cases[] = {
+    const LineCase cases[] = {
         {R"({"timestamp":"2024-05-01T12:00:00Z","event":"SuitLoadout","SuitID":1700217809818876,"SuitName":"utilitysuit_class1","SuitName_Localised":"Maverick Suit","SuitMods":[],"LoadoutID":4293000001,"LoadoutName":"Maverick","Modules":[{"SlotName":"PrimaryWeapon1","SuitModuleID":1700217863661544,"ModuleName":"wpn_m_assaultrifle_kinetic_fauxfed","ModuleName_Localised":"Karma AR-50","Class":1,"WeaponMods":[]},{"SlotName":"SecondaryWeapon","SuitModuleID":1700216180036986,"ModuleName":"wpn_s_pistol_plasma_charged","ModuleName_Localised":"Manticore Tormentor","Class":2,"WeaponMods":["weapon_stability"]}]})",
          R"({"event":"SuitLoadout","LoadoutID":4293000001,"LoadoutName":"Maverick","Modules":[{"Class":1,"ModuleName":"wpn_m_assaultrifle_kinetic_fauxfed","ModuleName_Localised":"Karma AR-50","SlotName":"PrimaryWeapon1","SuitModuleID":1700217863661544,"WeaponMods":[]},{"Class":2,"ModuleName":"wpn_s_pistol_plasma_charged","ModuleName_Localised":"Manticore Tormentor","SlotName":"SecondaryWeapon","SuitModuleID":1700216180036986,"WeaponMods":["weapon_stability"]}],"SuitID":1700217809818876,"SuitMods":[],"SuitName":"utilitysuit_class1","SuitName_Localised":"Maverick Suit","timestamp":"2024-05-01T12:00:00Z"})"},
         {R"({"timestamp":"2024-05-01T14:00:00+02:00","event":"SwitchSuitLoadout","SuitID":1,"SuitName":"s","SuitName_Localised":null,"SuitMods":["m"],"LoadoutID":2,"LoadoutName":"L","Modules":[]})",
@@ -145,11 +142,7 @@ TEST(SuitRecords, EveryKindReadsAndWritesInMemberOrder) {
         {R"({"timestamp":"2024-05-01T12:00:00Z","event":"UpgradeWeapon","Name":"w","SuitModuleID":6,"Class":3,"Cost":1,"Resources":[]})",
          R"({"Class":3,"Cost":1,"event":"UpgradeWeapon","Name":"w","SuitModuleID":6,"timestamp":"2024-05-01T12:00:00Z"})"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(round_trip(c.line), c.written);
-        EXPECT_EQ(round_trip(c.written), c.written);
-    }
+    expect_round_trip(cases);
 }
 
 // The JSON value tree holds the same members with the keys in byte order, so
@@ -167,7 +160,7 @@ TEST(SuitRecords, TreeHoldsTheKeysInByteOrder) {
 
 // Kinds that share their members write the same apart from "event".
 TEST(SuitRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> groups = {
+    const SharedMembers groups[] = {
         {{"SuitLoadout", "SwitchSuitLoadout", "CreateSuitLoadout"},
          R"("timestamp":"2024-05-01T12:00:00Z","SuitID":1,"SuitName":"s","SuitMods":["m"],"LoadoutID":2,"LoadoutName":"L",)"
          R"("Modules":[{"SlotName":"a","SuitModuleID":4,"ModuleName":"w","Class":0,"WeaponMods":["x"]}]})"},
@@ -177,16 +170,7 @@ TEST(SuitRecords, KindsWithTheSameMembersDifferOnlyInTheirEventName) {
         {{"BuyWeapon", "SellWeapon"},
          R"("timestamp":"2024-05-01T12:00:00Z","Name":"w","Price":1,"SuitModuleID":2,"Class":1,"WeaponMods":[]})"},
     };
-    for (const auto& [events, members] : groups) {
-        std::string first;
-        for (const auto& event : events) {
-            SCOPED_TRACE(event);
-            std::string text = round_trip(R"({"event":")" + event + R"(",)" + members);
-            text = replace_first(text, R"("event":")" + event + '"', R"("event":"")");
-            if (first.empty()) first = text;
-            EXPECT_EQ(text, first);
-        }
-    }
+    expect_alike_but_event(groups);
 }
 
 // Errors whose cause belongs to these records: keys of the other pair,
@@ -195,10 +179,7 @@ TEST(SuitRecords, RefuseRecordSpecificMistakes) {
     const std::string loadout =
         R"({"event":"SuitLoadout","LoadoutID":1,"LoadoutName":"L","SuitID":2,"SuitMods":[],"SuitName":"s",)"
         R"("timestamp":"2024-05-01T12:00:00Z","Modules":@})";
-    struct Case {
-        std::string line;
-        std::string error;
-    } cases[] = {
+    const ErrorCase cases[] = {
         {R"({"event":"BuySuit","SuitModuleID":1})",
          "unknown field `SuitModuleID`, expected one of `Name`, `Name_Localised`, `Price`, `SuitID`, `SuitMods`, `timestamp`"},
         {R"({"event":"SellWeapon","SuitID":1})",
@@ -238,7 +219,7 @@ TEST(SuitRecords, RefuseRecordSpecificMistakes) {
         {fill_marker(loadout, R"([{"Class":1,"ModuleName":"w","SlotName":"a","SuitModuleID":4,"WeaponMods":[null]}])"),
          "invalid type: null, expected a string"},
     };
-    for (const auto& c : cases) EXPECT_EQ(read_error(c.line), c.error) << c.line;
+    expect_error(cases);
 }
 
 }  // namespace

@@ -13,16 +13,7 @@
 
 namespace {
 
-using velk_test::read_error;
-using velk_test::read_event;
-using velk_test::round_trip;
-using velk_test::tree;
-using velk_test::written;
-
-struct LineCase {
-    std::string_view line;
-    std::string_view expected;  // the written dict (member order), or an error text
-};
+using namespace velk_test;
 
 // Every kind with each of its members present, nested records full too,
 // plus the lines whose optional lists and members are left out or empty.
@@ -164,7 +155,7 @@ const LineCase full_lines[] = {
 };
 
 TEST(RecordsTrade, EveryKindReadsAndWritesItsMembersInMemberOrder) {
-    for (const auto& c : full_lines) EXPECT_EQ(round_trip(c.line), c.expected) << c.line;
+    expect_written(full_lines);
 }
 
 TEST(RecordsTrade, ValueTreeHoldsKeysInByteOrder) {
@@ -346,13 +337,13 @@ const LineCase positional_lines[] = {
 };
 
 TEST(RecordsTrade, ArrayFormReadsByPosition) {
-    for (const auto& c : positional_lines) EXPECT_EQ(round_trip(c.line), c.expected) << c.line;
+    expect_written(positional_lines);
 }
 
 // Faults that only a wrong declaration lets through or words differently:
 // nested record names, required and defaulted lists, member types, and
 // the positions that optional members leave in the array form.
-const LineCase refused_lines[] = {
+const ErrorCase refused_lines[] = {
     // Each nested record is named by its own type in the type error.
     {R"({"event":"Cargo","Count":1,"timestamp":"2024-03-01T12:30:05Z","Vessel":"v","Inventory":[5]})",
      "invalid type: integer `5`, expected struct InventoryItem"},
@@ -432,7 +423,7 @@ const LineCase refused_lines[] = {
 };
 
 TEST(RecordsTrade, RefusedLinesSayWhy) {
-    for (const auto& c : refused_lines) EXPECT_EQ(read_error(c.line), c.expected) << c.line;
+    expect_error(refused_lines);
 }
 
 // "Market.json" and "Cargo.json" hold one event each, laid out over many
