@@ -1,45 +1,116 @@
 #include "dict_writer.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vorund {
 namespace {
 
-PyRef make_text(std::string_view text) {
-    return PyRef(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())));
+bool is_ascii(std::string_view text) {
+    std::size_t i = 0;
+    std::uint64_t high = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        high |= word;
+    }
+    for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+    return (high & 0x8080808080808080ull) == 0;
 }
 
-// Member keys come from the records' declarations, whose texts live as long
-// as the program: each thread keeps one interned string per key, looked up
-// by address and checked by content.
-struct CachedKey {
-    std::string text;
-    PyObject* object;  // kept for the life of the process
-};
-
-PyRef key_object(std::string_view key) {
-    thread_local std::unordered_map<const char*, CachedKey> cache;
-    auto found = cache.find(key.data());
-    if (found != cache.end() && found->second.text == key) return PyRef::borrowed(found->second.object);
-    PyObject* object = PyUnicode_FromStringAndSize(key.data(), static_cast<Py_ssize_t>(key.size()));
-    if (object == nullptr) return PyRef();
-    PyUnicode_InternInPlace(&object);
-    if (cache.size() < 4096) {
-        Py_INCREF(object);
-        if (found != cache.end()) {
-            PyObject* old = found->second.object;
-            found->second = CachedKey{std::string(key), object};
-            Py_DECREF(old);
-        } else {
-            cache.emplace(key.data(), CachedKey{std::string(key), object});
-        }
+// Texts are valid UTF-8; most are ASCII, which is copied without decoding.
+PyRef make_text(std::string_view text) {
+    const auto size = static_cast<Py_ssize_t>(text.size());
+    // Empty and one-character texts come from the interpreter's own cache.
+    if (size > 1 && is_ascii(text)) {
+        PyObject* object = PyUnicode_New(size, 127);
+        if (object != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(object), text.data(), text.size());
+        return PyRef(object);
     }
-    return PyRef(object);
+    return PyRef(PyUnicode_FromStringAndSize(text.data(), size));
+}
+
+// A dict sized for `members` entries, so that filling it never resizes it.
+PyRef new_dict(std::size_t members) {
+#if PY_VERSION_HEX < 0x030F0000
+    return PyRef(_PyDict_NewPresized(static_cast<Py_ssize_t>(members)));
+#else
+    (void)members;
+    return PyRef(PyDict_New());
+#endif
 }
 
 }  // namespace
+
+// Member keys come from the records' declarations, whose texts live as long
+// as the program: each thread keeps one interned string per key, found by
+// the key's address and checked by its content. An open-addressing table:
+// a key costs one probe or two.
+class KeyCache {
+public:
+    static KeyCache& of_this_thread() {
+        thread_local KeyCache cache;
+        return cache;
+    }
+
+    PyRef get(std::string_view key) {
+        std::size_t slot = reinterpret_cast<std::uintptr_t>(key.data()) * 0x9E3779B97F4A7C15ull >> (64 - bits);
+        for (;; slot = (slot + 1) & (capacity - 1)) {
+            Entry& entry = entries_[slot];
+            if (entry.address == nullptr) break;
+            if (entry.address == key.data()) {
+                if (entry.text == key) return PyRef::borrowed(entry.object);
+                return replace(entry, key);
+            }
+        }
+        PyRef object = intern(key);
+        if (!object || used_ >= max_used) return object;
+        ++used_;
+        Py_INCREF(object.get());
+        entries_[slot] = Entry{key.data(), object.get(), text_of(object.get())};
+        return object;
+    }
+
+private:
+    static constexpr int bits = 13;
+    static constexpr std::size_t capacity = std::size_t{1} << bits;
+    static constexpr std::size_t max_used = 4096;  // at most half full
+
+    struct Entry {
+        const char* address = nullptr;
+        PyObject* object = nullptr;  // kept for the life of the process
+        std::string_view text;       // the object's own UTF-8 text
+    };
+
+    static PyRef intern(std::string_view key) {
+        PyObject* object = PyUnicode_FromStringAndSize(key.data(), static_cast<Py_ssize_t>(key.size()));
+        if (object != nullptr) PyUnicode_InternInPlace(&object);
+        return PyRef(object);
+    }
+
+    static std::string_view text_of(PyObject* object) {
+        Py_ssize_t size = 0;
+        const char* text = PyUnicode_AsUTF8AndSize(object, &size);
+        return text == nullptr ? std::string_view() : std::string_view(text, static_cast<std::size_t>(size));
+    }
+
+    // Another text now lives at a cached address.
+    PyRef replace(Entry& entry, std::string_view key) {
+        PyRef object = intern(key);
+        if (!object) return object;
+        Py_INCREF(object.get());
+        PyObject* old = std::exchange(entry.object, object.get());
+        entry.text = text_of(entry.object);
+        Py_DECREF(old);
+        return object;
+    }
+
+    std::vector<Entry> entries_ = std::vector<Entry>(capacity);
+    std::size_t used_ = 0;
+};
 
 PyRef json_to_python(const velk_core::json::Value& value) {
     using Kind = velk_core::json::Value::Kind;
@@ -77,6 +148,8 @@ PyRef json_to_python(const velk_core::json::Value& value) {
     return PyRef::borrowed(Py_None);
 }
 
+DictWriter::DictWriter() : keys_(KeyCache::of_this_thread()) {}
+
 void DictWriter::open(PyRef container) {
     if (!failed_ && !container) failed_ = true;
     open_.push_back(Open{std::move(container), 0, std::move(pending_key_)});
@@ -89,11 +162,13 @@ void DictWriter::close() {
     put(std::move(done.container));
 }
 
-void DictWriter::begin_object(std::size_t) { open(failed_ ? PyRef() : PyRef(PyDict_New())); }
+void DictWriter::begin_object(std::size_t member_count_hint) {
+    open(failed_ ? PyRef() : new_dict(member_count_hint));
+}
 
 void DictWriter::key(std::string_view key) {
     if (failed_) return;
-    pending_key_ = key_object(key);
+    pending_key_ = keys_.get(key);
     failed_ = !pending_key_;
 }
 

@@ -13,8 +13,12 @@
 
 namespace vorund {
 
+class KeyCache;
+
 class DictWriter final : public velk_core::schema2::Writer {
 public:
+    DictWriter();
+
     void begin_object(std::size_t member_count_hint) override;
     void key(std::string_view key) override;
     void end_object() override;
@@ -42,6 +46,7 @@ private:
     void close();
     void put(PyRef value);
 
+    KeyCache& keys_;  // the thread's interned keys
     std::vector<Open> open_;
     PyRef pending_key_;
     PyRef result_;

@@ -3,11 +3,13 @@
 // names the kind and buffers every other member, in input order, for the
 // kind's record reader.
 
+#include <optional>
 #include <string_view>
 
 #include "json/parser.hpp"
 #include "json/value.hpp"
 #include "schema2/event_kind.hpp"
+#include "schema2/event_ops.hpp"
 #include "util/result.hpp"
 
 namespace velk_core::json {
@@ -19,9 +21,21 @@ struct Envelope {
     Value members;
 };
 
+// A record read by the quick path, owned by the caller.
+struct DirectEvent {
+    const schema2::EventOps* ops;
+    void* record;
+};
+
 class EnvelopeReader {
 public:
     EnvelopeReader(std::string_view input, InputForm form) : parser_(input, form) {}
+
+    // The quick path for the common line, an object of a built kind: reads
+    // the whole input straight into the record. Gives nothing where the
+    // input is anything else or has any fault; the full reading (by a fresh
+    // reader) then gives the same event or the exact error.
+    std::optional<DirectEvent> read_directly();
 
     // Reads the one value of the input.
     Result<Envelope> read_value();

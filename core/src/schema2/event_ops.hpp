@@ -9,6 +9,10 @@
 #include "time/timestamp.hpp"
 #include "util/result.hpp"
 
+namespace velk_core::json {
+class Parser;
+}
+
 namespace velk_core::schema2 {
 
 struct EventOps {
@@ -16,6 +20,10 @@ struct EventOps {
     // Reads the record from the buffered members; on success the record is
     // owned by the caller and released through `destroy`.
     Result<void*> (*from_content)(json::Value&& content);
+    // The quick path: reads the record straight from the parser, which
+    // stands after the event's name; `leading` holds the members before it.
+    // Gives nullptr where the input needs the full reading.
+    void* (*read_direct)(json::Parser& parser, json::Object& leading);
     void (*destroy)(void* record);
     void (*write)(const void* record, Writer& out);
     Timestamp (*timestamp)(const void* record);

@@ -19,6 +19,9 @@ constexpr EventOps make_event_ops() {
             if (!record) return std::move(record).error();
             return static_cast<void*>(new R(std::move(record).value()));
         },
+        [](json::Parser& parser, json::Object& leading) -> void* {
+            return reading::direct::read_event<R>(parser, leading);
+        },
         [](void* record) { delete static_cast<R*>(record); },
         [](const void* record, Writer& out) { write_record(*static_cast<const R*>(record), out); },
         [](const void* record) { return static_cast<const R*>(record)->timestamp; },

@@ -26,6 +26,8 @@ constexpr std::array<const EventOps*, event_kind_count> ops_by_kind = {
 #undef VELK_EVENT_KIND
 
 Result<JournalEvent> read_event(std::string_view input, json::InputForm form) {
+    if (auto direct = json::EnvelopeReader(input, form).read_directly())
+        return JournalEvent::adopt(direct->ops, direct->record);
     json::EnvelopeReader reader(input, form);
     auto envelope = reader.read_value();
     if (!envelope) return std::move(envelope).error();

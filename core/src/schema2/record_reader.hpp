@@ -3,14 +3,19 @@
 // value, either by name (an object) or by position (an array). Included by
 // the source file of each event record, which instantiates it.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "json/parser.hpp"
 #include "json/unexpected.hpp"
 #include "json/value.hpp"
 #include "schema2/record.hpp"
@@ -157,6 +162,142 @@ Status read(json::Value&& value, std::optional<T>& out) {
     return {};
 }
 
+// Reading straight from the parser, without the value tree in between: the
+// quick path for well-formed input. Each `read_direct` gives the same member
+// as `read` over the parsed value would, and returns false at anything that
+// `read` or the parser would refuse; the caller then reads the input again
+// the full way, which finds the exact error.
+namespace direct {
+
+// Any member through the value tree.
+template <class T>
+bool read_via_value(json::Parser& parser, T& out) {
+    json::Value value;
+    if (!parser.parse_value(value)) return false;
+    return read(std::move(value), out).ok();
+}
+
+template <class T>
+bool read_direct(json::Parser& parser, T& out) {
+    return read_via_value(parser, out);
+}
+
+template <class T>
+bool read_direct(json::Parser& parser, std::vector<T>& out);
+template <class T>
+bool read_direct(json::Parser& parser, std::optional<T>& out);
+template <Record R>
+bool read_direct(json::Parser& parser, R& out);
+
+inline bool starts_number(int c) { return c == '-' || (c >= '0' && c <= '9'); }
+
+// Numbers and flags without a value in between; the same rules as `read`.
+inline bool read_direct(json::Parser& parser, std::int64_t& out) {
+    if (!starts_number(parser.skip_whitespace())) return read_via_value(parser, out);
+    json::Parser::Number number;
+    if (!parser.parse_number(number)) return false;
+    using Kind = json::Parser::Number::Kind;
+    if (number.kind == Kind::Int) {
+        out = number.signed_value;
+        return true;
+    }
+    if (number.kind != Kind::UInt || number.unsigned_value > static_cast<std::uint64_t>(INT64_MAX)) return false;
+    out = static_cast<std::int64_t>(number.unsigned_value);
+    return true;
+}
+
+inline bool read_direct(json::Parser& parser, double& out) {
+    if (!starts_number(parser.skip_whitespace())) return read_via_value(parser, out);
+    json::Parser::Number number;
+    if (!parser.parse_number(number)) return false;
+    switch (number.kind) {
+        case json::Parser::Number::Kind::UInt: out = static_cast<double>(number.unsigned_value); break;
+        case json::Parser::Number::Kind::Int: out = static_cast<double>(number.signed_value); break;
+        case json::Parser::Number::Kind::Float: out = number.real_value; break;
+    }
+    return true;
+}
+
+inline bool read_direct(json::Parser& parser, bool& out) {
+    const int c = parser.skip_whitespace();
+    if (c != 't' && c != 'f') return read_via_value(parser, out);
+    parser.take();
+    out = c == 't';
+    return parser.parse_word_rest(c == 't' ? "rue" : "alse").ok();
+}
+
+// A date-time read from its text in place, with no string made for it.
+inline bool read_direct(json::Parser& parser, Timestamp& out) {
+    if (parser.skip_whitespace() != '"') return read_via_value(parser, out);
+    parser.take();
+    std::string_view text;
+    if (!parser.read_key(parser.scratch().key, text)) return false;
+    auto parsed = Timestamp::parse(text);
+    if (!parsed) return false;
+    out = parsed.value();
+    return true;
+}
+
+inline bool read_direct(json::Parser& parser, std::string& out) {
+    if (parser.skip_whitespace() != '"') return read_via_value(parser, out);
+    parser.take();
+    return parser.parse_string(out).ok();
+}
+
+template <class T>
+bool read_direct(json::Parser& parser, std::vector<T>& out) {
+    if (parser.skip_whitespace() != '[') return read_via_value(parser, out);
+    if (!parser.enter()) return false;
+    parser.take();
+    out.clear();
+    int c = parser.skip_whitespace();
+    if (c != ']') {
+        while (true) {
+            T element{};
+            if (!read_direct(parser, element)) return false;
+            out.push_back(std::move(element));
+            c = parser.skip_whitespace();
+            if (c == ']') break;
+            if (c != ',') return false;
+            parser.take();
+        }
+    }
+    parser.take();
+    parser.leave();
+    return true;
+}
+
+template <class T>
+bool read_direct(json::Parser& parser, std::optional<T>& out) {
+    if (parser.skip_whitespace() == 'n') {
+        json::Value null;
+        if (!parser.parse_value(null)) return false;
+        out.reset();
+        return true;
+    }
+    T inner{};
+    if (!read_direct(parser, inner)) return false;
+    out = std::move(inner);
+    return true;
+}
+
+}  // namespace direct
+
+// Equal texts; keys are short, so a word at a time beats a call to memcmp.
+inline bool same_text(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t left, right;
+        std::memcpy(&left, a.data() + i, sizeof left);
+        std::memcpy(&right, b.data() + i, sizeof right);
+        if (left != right) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // The members read from input (all but `event` and `callsign`), in member
 // order: the record's key list.
 template <Record R>
@@ -199,10 +340,30 @@ struct KeyList {
         return result;
     }();
 
+    // Key lookup through a small open-addressing table built at compile time.
+    static constexpr std::size_t key_hash(std::string_view key) {
+        if (key.empty()) return 0;
+        return key.size() * 31u + static_cast<unsigned char>(key.front()) * 131u +
+               static_cast<unsigned char>(key.back()) * 1031u + static_cast<unsigned char>(key[key.size() / 2]) * 8191u;
+    }
+    static constexpr std::size_t table_size = std::bit_ceil(std::max<std::size_t>(2 * count, 2));
+    static constexpr std::array<int, table_size> table = [] {
+        std::array<int, table_size> slots{};
+        slots.fill(-1);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t slot = key_hash(keys[i]) & (table_size - 1);
+            while (slots[slot] >= 0) slot = (slot + 1) & (table_size - 1);
+            slots[slot] = static_cast<int>(i);
+        }
+        return slots;
+    }();
+
+    // The key-list position of `key` (the first, should a key repeat), or -1.
     static int find(std::string_view key) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (keys[i].size() == key.size() && keys[i] == key) return static_cast<int>(i);
-        return -1;
+        for (std::size_t slot = key_hash(key) & (table_size - 1);; slot = (slot + 1) & (table_size - 1)) {
+            const int index = table[slot];
+            if (index < 0 || same_text(keys[static_cast<std::size_t>(index)], key)) return index;
+        }
     }
 
     static std::string unknown_field(std::string_view key) {
@@ -228,6 +389,17 @@ struct KeyList {
     static constexpr auto readers = []<std::size_t... Is>(std::index_sequence<Is...>) {
         return std::array<MemberReader, count>{&read_member<member_index[Is]>...};
     }(std::make_index_sequence<count>{});
+
+    template <std::size_t I>
+    static bool read_member_direct(R& record, json::Parser& parser) {
+        const auto& member = std::get<I>(description.members);
+        return direct::read_direct(parser, record.*(member.field));
+    }
+
+    using DirectReader = bool (*)(R&, json::Parser&);
+    static constexpr auto direct_readers = []<std::size_t... Is>(std::index_sequence<Is...>) {
+        return std::array<DirectReader, count>{&read_member_direct<member_index[Is]>...};
+    }(std::make_index_sequence<count>{});
 };
 
 inline void set_event_name(std::string& field, std::string_view name) { field = name; }
@@ -241,6 +413,87 @@ void set_unread_members(R& record) {
         ((m.role == MemberRole::event ? set_event_name(record.*(m.field), description_of<R>.name) : void()), ...);
     }, description_of<R>.members);
 }
+
+namespace direct {
+
+// Reads the members of an object into `record` up to and including its
+// closing brace. `after_member` tells whether the parser stands after a
+// member (expecting `,` or `}`) rather than after the opening brace. In the
+// event's own object a second "event" member is the envelope's error.
+template <Record R>
+bool read_members(json::Parser& parser, R& record, std::array<bool, KeyList<R>::count>& seen, bool after_member,
+                  bool event_object) {
+    using Keys = KeyList<R>;
+    int c = parser.skip_whitespace();
+    std::string& buffer = parser.scratch().key;
+    const bool empty = !after_member && c == '}';
+    while (!empty) {
+        if (after_member) {
+            if (c == '}') break;
+            if (c != ',') return false;
+            parser.take();
+            c = parser.skip_whitespace();
+        }
+        after_member = true;
+        if (c != '"') return false;
+        parser.take();
+        std::string_view key;
+        if (!parser.read_key(buffer, key)) return false;
+        if (parser.skip_whitespace() != ':') return false;
+        parser.take();
+        if (event_object && key == "event") return false;
+        const int index = Keys::find(key);
+        if (index < 0) {
+            if (description_of<R>.strictness != Strictness::lenient) return false;
+            json::Value unread;
+            if (!parser.parse_value(unread)) return false;
+        } else {
+            if (seen[index]) return false;
+            seen[index] = true;
+            if (!Keys::direct_readers[index](record, parser)) return false;
+        }
+        c = parser.skip_whitespace();
+    }
+    parser.take();
+    parser.leave();
+    for (std::size_t i = 0; i < Keys::count; ++i)
+        if (Keys::required[i] && !seen[i]) return false;
+    set_unread_members(record);
+    return true;
+}
+
+template <Record R>
+bool read_direct(json::Parser& parser, R& out) {
+    if (parser.skip_whitespace() != '{') return read_via_value(parser, out);
+    if (!parser.enter()) return false;
+    parser.take();
+    std::array<bool, KeyList<R>::count> seen{};
+    return read_members(parser, out, seen, false, false);
+}
+
+// The event's record from its object: `leading` holds the members before
+// "event", the parser stands after the event's name. Returns nullptr where
+// the full reading is needed.
+template <Record R>
+R* read_event(json::Parser& parser, json::Object& leading) {
+    using Keys = KeyList<R>;
+    auto record = std::make_unique<R>();
+    std::array<bool, Keys::count> seen{};
+    for (auto& [key, value] : leading) {
+        const int index = Keys::find(key);
+        if (index < 0) {
+            if (description_of<R>.strictness == Strictness::lenient) continue;
+            return nullptr;
+        }
+        if (seen[index]) return nullptr;
+        seen[index] = true;
+        if (!Keys::readers[index](*record, std::move(value))) return nullptr;
+    }
+    if (!read_members(parser, *record, seen, true, true)) return nullptr;
+    return record.release();
+}
+
+}  // namespace direct
 
 template <Record R>
 Result<R> read_by_name(json::Object&& members) {
