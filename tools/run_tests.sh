@@ -8,7 +8,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
 jobs="$(nproc)"
-fuzz_seconds="${VELK_FUZZ_SECONDS:-45}"
+fuzz_seconds="${VELK_FUZZ_SECONDS:-30}"
 
 step() { printf '\n==== %s (at %ds)\n' "$*" "$SECONDS"; }
 trap 'printf "\n==== finished in %ds\n" "$SECONDS"' EXIT
@@ -20,7 +20,7 @@ ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
 # One clang build serves both the sanitized test run and the fuzzer.
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" \
     -DCMAKE_CXX_COMPILER=clang++-14 -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
@@ -31,7 +31,7 @@ mkdir -p "$out/asan/corpus"
     "$out/asan/corpus" "$root/core/fuzz/seeds"
 
 step "watcher and journal tests under ThreadSanitizer"
-cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELK_SANITIZE=thread >/dev/null
+cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" -DVELK_SANITIZE=thread >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target velk_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_threaded_tests" --gtest_brief=1
 

@@ -90,7 +90,7 @@ TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
     write_companion("NavRoute.json", nav_route_file(kT));
     auto results = take_sent(under_test.output);
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(std::get<StateAndEvent>(results[0]).state.FID, "F9");
+    EXPECT_EQ(std::get<StateAndEvent>(results[0]).state->FID, "F9");
 }
 
 TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeld) {

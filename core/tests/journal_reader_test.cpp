@@ -87,7 +87,7 @@ TEST_F(JournalReader, EachSentEventCarriesTheStateAfterIt) {
     auto results = take_sent(under_test.output);
     ASSERT_EQ(results.size(), 3u);
     Strings fids;
-    for (const auto& result : results) fids.push_back(std::get<StateAndEvent>(result).state.FID.value_or("-"));
+    for (const auto& result : results) fids.push_back(std::get<StateAndEvent>(result).state->FID.value_or("-"));
     EXPECT_EQ(fids, (Strings{"A", "A", "B"}));
     // The copies are the journal's state at that moment, not shared with it.
     EXPECT_EQ(journal().state.FID, "B");

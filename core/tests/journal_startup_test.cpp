@@ -46,7 +46,7 @@ TEST_F(JournalStartUp, CommanderInGameAndGameRunningSendsOneStartUp) {
     auto& pair = std::get<StateAndEvent>(results[0]);
     const StartUp* startup = pair.event.get_if<StartUp>();
     ASSERT_NE(startup, nullptr);
-    EXPECT_EQ(pair.state.FID, "F7");
+    EXPECT_EQ(pair.state->FID, "F7");
     EXPECT_GE(startup->timestamp, before);
     EXPECT_LE(startup->timestamp, after);
     // The replay saw no location.

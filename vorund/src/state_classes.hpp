@@ -4,6 +4,8 @@
 // Ranked and Progress, that Python can build, index and match.
 #include <Python.h>
 
+#include <memory>
+
 #include "py_ref.hpp"
 #include "state/game_state.hpp"
 
@@ -20,6 +22,6 @@ inline constexpr const char* state_class_names[] = {
 PyRef state_class(const char* name);
 
 // A new GameState object that takes over `state`.
-PyRef game_state_to_python(velk_core::state::GameState&& state);
+PyRef game_state_to_python(std::unique_ptr<velk_core::state::GameState> state);
 
 }  // namespace vorund

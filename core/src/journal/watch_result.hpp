@@ -17,8 +17,10 @@ struct WatchError {
 };
 
 // One emitted event with a copy of the state taken after it.
+// The state travels by pointer: the receiver (Python) takes it over whole,
+// without moving its many fields again.
 struct StateAndEvent {
-    state::GameState state;
+    std::unique_ptr<state::GameState> state;
     schema2::JournalEvent event;
 };
 
