@@ -45,18 +45,18 @@ PyRef make_opaque_class(const char* name) {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<T>)}, {0, nullptr}};
     // "builtins." gives the class that module name: it belongs to no module.
     const std::string full_name = std::string("builtins.") + name;
-    PyType_Spec spec{full_name.c_str(), static_cast<int>(sizeof(Holder<T>)), 0,
+    PyType_Spec layout{full_name.c_str(), static_cast<int>(sizeof(Holder<T>)), 0,
                      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    return PyRef(PyType_FromSpec(&spec));
+    return PyRef(PyType_FromSpec(&layout));
 }
 
 PyRef make_empty_class(const char* name) {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_plain)}, {0, nullptr}};
     // "builtins." gives the class that module name: it belongs to no module.
     const std::string full_name = std::string("builtins.") + name;
-    PyType_Spec spec{full_name.c_str(), static_cast<int>(sizeof(PyObject)), 0,
+    PyType_Spec layout{full_name.c_str(), static_cast<int>(sizeof(PyObject)), 0,
                      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    return PyRef(PyType_FromSpec(&spec));
+    return PyRef(PyType_FromSpec(&layout));
 }
 
 // ---- EngineerProgress and its alternatives ---------------------------------
@@ -215,9 +215,9 @@ PyRef make_alternative_class(PyObject* base, bool ranked) {
         {Py_mp_subscript, reinterpret_cast<void*>(&progress_item)},
         {0, nullptr},
     };
-    PyType_Spec spec{ranked ? "builtins.Ranked" : "builtins.Progress", static_cast<int>(sizeof(ProgressHolder)), 0, Py_TPFLAGS_DEFAULT,
+    PyType_Spec layout{ranked ? "builtins.Ranked" : "builtins.Progress", static_cast<int>(sizeof(ProgressHolder)), 0, Py_TPFLAGS_DEFAULT,
                      ranked ? ranked_slots : progress_slots};
-    PyRef type = without_docstring(PyRef(PyType_FromSpecWithBases(&spec, base)));
+    PyRef type = without_docstring(PyRef(PyType_FromSpecWithBases(&layout, base)));
     if (!type) return type;
     const bool ok = ranked ? set_class_attributes(type.get(), "EngineerProgress.Ranked", {"_0", "_1"})
                            : set_class_attributes(type.get(), "EngineerProgress.Progress", {"_0"});
@@ -227,9 +227,9 @@ PyRef make_alternative_class(PyObject* base, bool ranked) {
 
 PyRef make_engineer_progress_class() {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<EngineerProgress>)}, {0, nullptr}};
-    PyType_Spec spec{"builtins.EngineerProgress", static_cast<int>(sizeof(ProgressHolder)), 0,
+    PyType_Spec layout{"builtins.EngineerProgress", static_cast<int>(sizeof(ProgressHolder)), 0,
                      Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    PyRef type = PyRef(PyType_FromSpec(&spec));
+    PyRef type = PyRef(PyType_FromSpec(&layout));
     if (!type) return type;
     PyRef ranked = make_alternative_class(type.get(), true);
     if (!ranked || PyObject_SetAttrString(type.get(), "Ranked", ranked.get()) < 0) return PyRef();

@@ -230,8 +230,8 @@ PyRef build_watcher_class() {
         {Py_tp_methods, watcher_methods},
         {0, nullptr},
     };
-    PyType_Spec spec{"builtins.Watcher", static_cast<int>(sizeof(WatcherObject)), 0, Py_TPFLAGS_DEFAULT, slots};
-    return without_docstring(PyRef(PyType_FromSpec(&spec)));
+    PyType_Spec layout{"builtins.Watcher", static_cast<int>(sizeof(WatcherObject)), 0, Py_TPFLAGS_DEFAULT, slots};
+    return without_docstring(PyRef(PyType_FromSpec(&layout)));
 }
 
 TypeCache watcher_type;
