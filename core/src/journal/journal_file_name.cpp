@@ -2,6 +2,6 @@
 
 namespace velk_core::journal {
 
-constinit const state::LazyPattern RE_LOGFILE(RE_LOGFILE_SOURCE);
+constinit const LazyPattern RE_LOGFILE(RE_LOGFILE_SOURCE);
 
 }  // namespace velk_core::journal

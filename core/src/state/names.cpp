@@ -1,6 +1,6 @@
 #include "state/names.hpp"
 
-#include "state/text_case.hpp"
+#include "util/text_case.hpp"
 
 namespace velk_core::state {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/pattern.hpp"
+#include "util/pattern.hpp"
 
 namespace velk_core::state {
 

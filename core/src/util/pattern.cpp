@@ -1,4 +1,4 @@
-#include "state/pattern.hpp"
+#include "util/pattern.hpp"
 
 #include <unicode/uregex.h>
 #include <unicode/utext.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace velk_core::state {
+namespace velk_core {
 namespace {
 
 struct RegexCloser {
@@ -67,4 +67,4 @@ const Pattern& LazyPattern::get() const {
     return *compiled_;
 }
 
-}  // namespace velk_core::state
+}  // namespace velk_core

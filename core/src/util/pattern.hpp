@@ -7,7 +7,7 @@
 
 struct URegularExpression;
 
-namespace velk_core::state {
+namespace velk_core {
 
 // The groups of a whole-text match; group 0 is the whole text.
 class PatternMatch {
@@ -58,4 +58,4 @@ private:
     mutable const Pattern* compiled_ = nullptr;
 };
 
-}  // namespace velk_core::state
+}  // namespace velk_core

@@ -1,11 +1,11 @@
-#include "state/text_case.hpp"
+#include "util/text_case.hpp"
 
 #include <unicode/ucasemap.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace velk_core::state {
+namespace velk_core {
 namespace {
 
 bool is_ascii(std::string_view text) {
@@ -53,4 +53,4 @@ std::string to_lower(std::string_view text) {
     return ascii_lower(text);  // unreachable with valid ICU data; keeps the text rather than losing it
 }
 
-}  // namespace velk_core::state
+}  // namespace velk_core
