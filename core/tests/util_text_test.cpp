@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +64,25 @@ TEST(Patterns, CompileOnceWhenFirstUsedFromManyThreads) {
         });
     for (auto& thread : threads) thread.join();
     for (const auto& result : results) EXPECT_EQ(result, "Silver");
+}
+
+TEST(Patterns, EachPatternAnswersForItselfInEveryThread) {
+    // A thread keeps a matcher per pattern; a pattern made where a freed one
+    // lived must not answer with the old one's matcher.
+    for (int round = 0; round < 3; ++round) {
+        auto letters = std::make_unique<Pattern>(R"(^[a-z]+$)");
+        const auto digits = std::make_unique<Pattern>(R"(^\d+$)");
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(letters->is_match("abc"));
+            EXPECT_FALSE(letters->is_match("123"));
+            EXPECT_TRUE(digits->is_match("123"));
+            EXPECT_FALSE(digits->is_match("abc"));
+        }
+        letters.reset();
+        const auto upper = std::make_unique<Pattern>(R"(^[A-Z]+$)");
+        EXPECT_TRUE(upper->is_match("ABC"));
+        EXPECT_FALSE(upper->is_match("abc"));
+    }
 }
 
 }  // namespace

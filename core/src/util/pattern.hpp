@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,7 @@ public:
     bool is_match(std::string_view text) const { return match(text).has_value(); }
 
 private:
+    std::uint64_t id_;
     URegularExpression* compiled_;
 };
 

@@ -2,21 +2,21 @@
 
 #include <unicode/ucasemap.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace velk_core {
 namespace {
 
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::string ascii_lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+// Lower-cases plain ASCII in one pass; false, leaving `out` to be
+// discarded, at the first byte beyond ASCII.
+bool ascii_lower(std::string_view text, std::string& out) {
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+        out[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return true;
 }
 
 // The root locale's case map, opened once and never closed: it is only read
@@ -34,10 +34,11 @@ const UCaseMap* root_case_map() {
 }  // namespace
 
 std::string to_lower(std::string_view text) {
-    if (is_ascii(text)) return ascii_lower(text);
+    std::string out;
+    if (ascii_lower(text, out)) return out;
 
     // Lower-casing rarely grows text; one retry covers the cases that do.
-    std::string out(text.size() + 8, '\0');
+    out.assign(text.size() + 8, '\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
         UErrorCode status = U_ZERO_ERROR;
         const int32_t length = ucasemap_utf8ToLower(root_case_map(), out.data(), static_cast<int32_t>(out.size()),
@@ -50,7 +51,11 @@ std::string to_lower(std::string_view text) {
         out.resize(static_cast<std::size_t>(length));
         return out;
     }
-    return ascii_lower(text);  // unreachable with valid ICU data; keeps the text rather than losing it
+    // Unreachable with valid ICU data; keeps the text rather than losing it.
+    out.assign(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 }  // namespace velk_core

@@ -19,11 +19,7 @@ void fill_in_known_callsign(const CarrierCallsigns& callsigns, JumpRecord& jump)
 }
 
 void fill_in_callsign_from_station(carrier_jump::CarrierJump& jump) {
-    if (const auto halves = state::RE_FC_JUMPNAME.match(jump.StationName)) {
-        jump.callsign = std::string(halves->group(1));
-        jump.callsign += '-';
-        jump.callsign += halves->group(2);
-    }
+    if (auto callsign = state::carrier_callsign(jump.StationName)) jump.callsign = std::move(*callsign);
 }
 
 }  // namespace

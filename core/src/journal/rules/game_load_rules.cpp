@@ -44,7 +44,7 @@ void apply_load_game(state::GameState& state, const schema2::load_game::LoadGame
     state.Taxi = false;
     state.dropship = false;
 
-    state.on_foot = load.Ship && state::RE_ONFOOT.is_match(*load.Ship);
+    state.on_foot = load.Ship && state::is_on_foot_ship(*load.Ship);
 
     // A game load may leave these out; the file header's values then stand.
     if (load.language) state.language = load.language;
