@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "journal/rules/rule_table.hpp"
 #include "record_test_support.hpp"
 #include "schema2/events/nav_route.hpp"
 #include "tracker_test_support.hpp"
@@ -68,6 +72,50 @@ TEST_F(TrackerDispatch, CompanionBackedKindsChangeNoState) {
     journal.replaying = true;
     apply(nav_route(1, "Sol"));
     EXPECT_EQ(state(), before);
+}
+
+using velk_core::journal::rules::rules_of;
+using velk_core::schema2::EventKind;
+
+// Which areas of the state each kind has a rule in, family by family.
+TEST(RuleTable, EveryKindRunsTheRulesOfItsAreasInFamilyOrder) {
+    const std::map<std::string_view, std::vector<std::string_view>> kinds_by_family = {
+        {"game load", {"Fileheader", "LoadGame", "Commander"}},
+        {"credits",
+         {"BookDropship", "BookTaxi", "BuyAmmo", "BuyDrones", "BuyExplorationData", "BuyMicroResources",
+          "BuyTradeData", "CancelDropship", "CancelTaxi", "CarrierBuy", "CommunityGoalReward", "CrewHire",
+          "FetchRemoteModule", "MarketBuy", "MarketSell", "MissionCompleted", "ModuleBuy", "ModuleSell",
+          "ModuleSellRemote", "ModuleStore", "PayBounties", "PowerplayFastTrack", "PowerplaySalary", "RedeemVoucher",
+          "RefuelAll", "Repair", "RestockVehicle", "Resurrect", "SellDrones", "SellExplorationData",
+          "SellMicroResources", "SellShipOnRebuy", "ShipyardBuy", "ShipyardTransfer"}},
+        {"cargo",
+         {"BackpackChange", "BuyDrones", "CargoTransfer", "CollectCargo", "EjectCargo", "EngineerContribution",
+          "EngineerCraft", "MarketBuy", "MarketSell", "Materials", "MaterialCollected", "MaterialDiscarded",
+          "MaterialTrade", "MiningRefined", "MissionCompleted", "ScientificResearch", "SearchAndRescue", "SellDrones",
+          "Synthesis", "TechnologyBroker"}},
+        {"location",
+         {"ApproachBody", "LeaveBody", "Music", "SupercruiseEntry", "SupercruiseExit", "FSDJump", "CarrierJump",
+          "Location", "Docked", "Undocked", "Embark", "Disembark", "DropshipDeploy", "BookDropship", "CancelDropship",
+          "CancelTaxi", "JoinACrew", "QuitACrew", "ChangeCrewRole"}},
+        {"ship",
+         {"SetUserShipName", "ShipyardBuy", "ShipyardSwap", "ModuleBuy", "ModuleSell", "ModuleStore", "ModuleSwap",
+          "EngineerCraft"}},
+        {"loadout", {"Loadout"}},
+        {"standing", {"EngineerProgress", "Rank", "Promotion", "Progress", "Powerplay", "Friends"}},
+        {"carrier call signs", {"CarrierStats", "CarrierJumpRequest", "CarrierJumpCancelled", "CarrierJump"}},
+    };
+    std::map<std::string_view, std::vector<std::string_view>> expected;  // kind name to families
+    for (const auto& family : velk_core::journal::rules::rule_families())
+        for (std::string_view kind : kinds_by_family.at(family.name)) expected[kind].push_back(family.name);
+
+    for (std::size_t i = 0; i < velk_core::schema2::event_kind_count; ++i) {
+        const auto kind = static_cast<EventKind>(i);
+        std::vector<std::string_view> families;
+        for (const auto& rule : rules_of(kind).list()) families.push_back(rule.family);
+        const auto wanted = expected.find(velk_core::schema2::event_kind_name(kind));
+        EXPECT_EQ(families, wanted == expected.end() ? std::vector<std::string_view>{} : wanted->second)
+            << velk_core::schema2::event_kind_name(kind);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "journal/rules/progress_rules.hpp"
+#include "journal/rules/standing_rules.hpp"
 #include "record_test_support.hpp"
 #include "tracker_test_support.hpp"
 
@@ -58,7 +58,6 @@ TEST(EngineerProgressVetting, RefusesEventsThatMakeNoSense) {
         const auto& record = *event.get_if<velk_core::schema2::engineer_progress::EngineerProgress>();
         const auto refusal = velk_core::journal::rules::engineer_progress_refusal(record);
         EXPECT_EQ(refusal ? std::optional<std::string>(*refusal) : std::nullopt, c.refusal) << c.line;
-        EXPECT_EQ(velk_core::journal::rules::valid_engineer_progress(record), !c.refusal) << c.line;
     }
 }
 

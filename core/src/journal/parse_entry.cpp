@@ -1,18 +1,12 @@
 // The state tracker: which events wait for a companion-file twin, and which
 // rules every other event runs. The rules live in rules/, one file per area
-// of the state; each ignores the kinds that are not its own.
+// of the state, each listing the kinds it handles; rules/rule_table.hpp
+// gathers them into one table by kind.
 
 #include <utility>
 
 #include "journal/journal.hpp"
-#include "journal/rules/cargo_rules.hpp"
-#include "journal/rules/carrier_callsign_rules.hpp"
-#include "journal/rules/credits_rules.hpp"
-#include "journal/rules/game_load_rules.hpp"
-#include "journal/rules/loadout_rules.hpp"
-#include "journal/rules/location_rules.hpp"
-#include "journal/rules/progress_rules.hpp"
-#include "journal/rules/ship_rules.hpp"
+#include "journal/rules/rule_table.hpp"
 
 namespace velk_core::journal {
 
@@ -36,17 +30,8 @@ std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent 
         default: break;
     }
 
-    // A kind that belongs to several areas (a market purchase costs credits
-    // and fills the hold) has one part of its rule in each; the parts touch
-    // different fields, so their order does not matter.
-    rules::apply_game_load(state, in_game, event);
-    rules::apply_credits(state, event);
-    rules::apply_cargo(state, event);
-    rules::apply_location(state, event);
-    rules::apply_ship(state, event);
-    rules::apply_loadout(state, event);
-    rules::apply_standing(state, event);
-    rules::apply_carrier_callsigns(carrier_callsigns, event);
+    rules::Tracked tracked{state, in_game, carrier_callsigns};
+    (void)rules::apply_rules(tracked, event);
     return event;
 }
 

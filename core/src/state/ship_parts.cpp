@@ -49,6 +49,23 @@ ModuleEngineering ModuleEngineering::from(schema2::loadout::Engineering engineer
     };
 }
 
+ModuleEngineering ModuleEngineering::from(const schema2::engineer_craft::EngineerCraft& craft) {
+    std::vector<ModuleModifier> modifiers;
+    modifiers.reserve(craft.Modifiers.size());
+    for (const auto& modifier : craft.Modifiers) modifiers.push_back(ModuleModifier::from(modifier));
+    return ModuleEngineering{
+        .BlueprintID = craft.BlueprintID,
+        .BlueprintName = craft.BlueprintName,
+        .Engineer = craft.Engineer,
+        .EngineerID = craft.EngineerID,
+        .ExperimentalEffect = craft.ExperimentalEffect,
+        .ExperimentalEffect_Localised = craft.ExperimentalEffect_Localised,
+        .Level = craft.Level,
+        .Modifiers = std::move(modifiers),
+        .Quality = craft.Quality,
+    };
+}
+
 Module Module::from(const schema2::loadout::ModulesItem& item) {
     std::optional<ModuleEngineering> engineering;
     if (item.Engineering) engineering = ModuleEngineering::from(*item.Engineering);

@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace velk_core::schema2::engineer_craft {
+struct EngineerCraft;
 struct ModifiersItem;
 }
 namespace velk_core::schema2::loadout {
@@ -52,6 +53,8 @@ struct ModuleEngineering {
 
     // Takes over a fitted module's engineering, modifiers in their order.
     static ModuleEngineering from(schema2::loadout::Engineering engineering);
+    // The engineering that a craft leaves on its module.
+    static ModuleEngineering from(const schema2::engineer_craft::EngineerCraft& craft);
 
     bool operator==(const ModuleEngineering&) const = default;
 };

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "journal/rules/count_steps.hpp"
-#include "journal/rules/event_record.hpp"
 #include "schema2/events/backpack_change.hpp"
 #include "schema2/events/buy_drones.hpp"
 #include "schema2/events/cargo_transfer.hpp"
@@ -127,81 +126,87 @@ void change_backpack(GameState& state, const backpack_change::BackpackChange& ch
         if (Counts* store = backpack_store(state, entry.Type)) lower(*store, canonicalise(entry.Name), entry.Count);
 }
 
-template <class Record>
-void on_material_store(GameState& state, const JournalEvent& event,
-                       void (*step)(Counts&, const std::string&, std::int64_t)) {
-    const auto& record = record_of<Record>(event);
-    if (Counts* store = material_store(state, record.Category)) step(*store, canonicalise(record.Name), record.Count);
+// The hold gains what is bought, collected or refined, and loses what is
+// sold, ejected or handed in.
+void add_bought_drones(GameState& state, const buy_drones::BuyDrones& drones) {
+    add(state.cargo, canonicalise(drones.Type), drones.Count);
 }
+void add_bought_goods(GameState& state, const market_buy::MarketBuy& buy) {
+    add(state.cargo, canonicalise(buy.Type), buy.Count);
+}
+void add_collected(GameState& state, const collect_cargo::CollectCargo& collected) {
+    add(state.cargo, canonicalise(collected.Type), 1);
+}
+void add_refined(GameState& state, const mining_refined::MiningRefined& refined) {
+    add(state.cargo, canonicalise(refined.Type), 1);
+}
+void take_ejected(GameState& state, const eject_cargo::EjectCargo& eject) {
+    take(state.cargo, canonicalise(eject.Type), eject.Count);
+}
+void take_sold_goods(GameState& state, const market_sell::MarketSell& sell) {
+    take(state.cargo, canonicalise(sell.Type), sell.Count);
+}
+void take_sold_drones(GameState& state, const sell_drones::SellDrones& drones) {
+    take(state.cargo, canonicalise(drones.Type), drones.Count);
+}
+void take_rescued(GameState& state, const search_and_rescue::SearchAndRescue& rescue) {
+    take(state.cargo, canonicalise(rescue.Name), rescue.Count);
+}
+
+void list_materials(GameState& state, const materials::Materials& lists) {
+    material_list(state.Raw, lists.Raw);
+    material_list(state.Manufactured, lists.Manufactured);
+    material_list(state.Encoded, lists.Encoded);
+}
+
+void collect_material(GameState& state, const material_collected::MaterialCollected& collected) {
+    if (Counts* store = material_store(state, collected.Category))
+        add(*store, canonicalise(collected.Name), collected.Count);
+}
+void discard_material(GameState& state, const material_discarded::MaterialDiscarded& discarded) {
+    if (Counts* store = material_store(state, discarded.Category))
+        lower(*store, canonicalise(discarded.Name), discarded.Count);
+}
+void research(GameState& state, const scientific_research::ScientificResearch& research) {
+    if (Counts* store = material_store(state, research.Category))
+        lower(*store, canonicalise(research.Name), research.Count);
+}
+
+void synthesise(GameState& state, const synthesis::Synthesis& synthesis) {
+    for (const auto& material : synthesis.Materials) use_up_material(state, material.Name, material.Count);
+}
+// The module part of a craft is a ship rule.
+void use_up_ingredients(GameState& state, const engineer_craft::EngineerCraft& craft) {
+    for (const auto& ingredient : craft.Ingredients) use_up_material(state, ingredient.Name, ingredient.Count);
+}
+
+constexpr KindRule rules[] = {
+    rule<add_bought_drones>(),
+    rule<add_bought_goods>(),
+    rule<add_collected>(),
+    rule<add_refined>(),
+    rule<take_ejected>(),
+    rule<take_sold_goods>(),
+    rule<take_sold_drones>(),
+    rule<take_rescued>(),
+    rule<receive_mission_rewards>(),
+    rule<pay_technology_broker>(),
+    rule<contribute_to_engineer>(),
+    rule<transfer_cargo>(),
+
+    rule<list_materials>(),
+    rule<collect_material>(),
+    rule<discard_material>(),
+    rule<research>(),
+    rule<synthesise>(),
+    rule<use_up_ingredients>(),
+    rule<trade_materials>(),
+
+    rule<change_backpack>(),
+};
 
 }  // namespace
 
-void apply_cargo(GameState& state, const JournalEvent& event) {
-    switch (event.kind()) {
-        case EventKind::BuyDrones: {
-            const auto& drones = record_of<buy_drones::BuyDrones>(event);
-            return add(state.cargo, canonicalise(drones.Type), drones.Count);
-        }
-        case EventKind::MarketBuy: {
-            const auto& buy = record_of<market_buy::MarketBuy>(event);
-            return add(state.cargo, canonicalise(buy.Type), buy.Count);
-        }
-        case EventKind::CollectCargo:
-            return add(state.cargo, canonicalise(member_of<&collect_cargo::CollectCargo::Type>(event)), 1);
-        case EventKind::MiningRefined:
-            return add(state.cargo, canonicalise(member_of<&mining_refined::MiningRefined::Type>(event)), 1);
-        case EventKind::EjectCargo: {
-            const auto& eject = record_of<eject_cargo::EjectCargo>(event);
-            return take(state.cargo, canonicalise(eject.Type), eject.Count);
-        }
-        case EventKind::MarketSell: {
-            const auto& sell = record_of<market_sell::MarketSell>(event);
-            return take(state.cargo, canonicalise(sell.Type), sell.Count);
-        }
-        case EventKind::SellDrones: {
-            const auto& drones = record_of<sell_drones::SellDrones>(event);
-            return take(state.cargo, canonicalise(drones.Type), drones.Count);
-        }
-        case EventKind::SearchAndRescue: {
-            const auto& rescue = record_of<search_and_rescue::SearchAndRescue>(event);
-            return take(state.cargo, canonicalise(rescue.Name), rescue.Count);
-        }
-        case EventKind::MissionCompleted:
-            return receive_mission_rewards(state, record_of<mission_completed::MissionCompleted>(event));
-        case EventKind::TechnologyBroker:
-            return pay_technology_broker(state, record_of<technology_broker::TechnologyBroker>(event));
-        case EventKind::EngineerContribution:
-            return contribute_to_engineer(state, record_of<engineer_contribution::EngineerContribution>(event));
-        case EventKind::CargoTransfer: return transfer_cargo(state, record_of<cargo_transfer::CargoTransfer>(event));
-
-        case EventKind::Materials: {
-            const auto& lists = record_of<materials::Materials>(event);
-            material_list(state.Raw, lists.Raw);
-            material_list(state.Manufactured, lists.Manufactured);
-            material_list(state.Encoded, lists.Encoded);
-            return;
-        }
-        case EventKind::MaterialCollected:
-            return on_material_store<material_collected::MaterialCollected>(state, event, add);
-        case EventKind::MaterialDiscarded:
-            return on_material_store<material_discarded::MaterialDiscarded>(state, event, lower);
-        case EventKind::ScientificResearch:
-            return on_material_store<scientific_research::ScientificResearch>(state, event, lower);
-        case EventKind::Synthesis:
-            for (const auto& material : member_of<&synthesis::Synthesis::Materials>(event))
-                use_up_material(state, material.Name, material.Count);
-            return;
-        case EventKind::EngineerCraft:
-            for (const auto& ingredient : member_of<&engineer_craft::EngineerCraft::Ingredients>(event))
-                use_up_material(state, ingredient.Name, ingredient.Count);
-            return;
-        case EventKind::MaterialTrade: return trade_materials(state, record_of<material_trade::MaterialTrade>(event));
-
-        case EventKind::BackpackChange:
-            return change_backpack(state, record_of<backpack_change::BackpackChange>(event));
-
-        default: return;
-    }
-}
+std::span<const KindRule> cargo_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

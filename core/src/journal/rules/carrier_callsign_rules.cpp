@@ -1,6 +1,7 @@
 #include "journal/rules/carrier_callsign_rules.hpp"
 
-#include "journal/rules/event_record.hpp"
+#include <utility>
+
 #include "schema2/events/carrier_jump.hpp"
 #include "schema2/events/carrier_jump_cancelled.hpp"
 #include "schema2/events/carrier_jump_request.hpp"
@@ -12,33 +13,29 @@ namespace {
 
 using namespace schema2;
 
-template <class JumpRecord>
-void fill_in_known_callsign(const CarrierCallsigns& callsigns, JumpRecord& jump) {
-    const auto known = callsigns.find(jump.CarrierID);
-    if (known != callsigns.end()) jump.callsign = known->second;
+void learn_callsign(Tracked& tracked, const carrier_stats::CarrierStats& stats) {
+    tracked.carrier_callsigns.insert_or_assign(stats.CarrierID, stats.Callsign);
 }
 
-void fill_in_callsign_from_station(carrier_jump::CarrierJump& jump) {
+template <class JumpRecord>
+void fill_in_known_callsign(Tracked& tracked, JumpRecord& jump) {
+    const auto known = tracked.carrier_callsigns.find(jump.CarrierID);
+    if (known != tracked.carrier_callsigns.end()) jump.callsign = known->second;
+}
+
+void fill_in_callsign_from_station(Tracked&, carrier_jump::CarrierJump& jump) {
     if (auto callsign = state::carrier_callsign(jump.StationName)) jump.callsign = std::move(*callsign);
 }
 
+constexpr KindRule rules[] = {
+    rule<learn_callsign>(),
+    rule<fill_in_known_callsign<carrier_jump_request::CarrierJumpRequest>>(),
+    rule<fill_in_known_callsign<carrier_jump_cancelled::CarrierJumpCancelled>>(),
+    rule<fill_in_callsign_from_station>(),
+};
+
 }  // namespace
 
-void apply_carrier_callsigns(CarrierCallsigns& callsigns, JournalEvent& event) {
-    switch (event.kind()) {
-        case EventKind::CarrierStats: {
-            const auto& stats = record_of<carrier_stats::CarrierStats>(event);
-            callsigns.insert_or_assign(stats.CarrierID, stats.Callsign);
-            return;
-        }
-        case EventKind::CarrierJumpRequest:
-            return fill_in_known_callsign(callsigns, record_of<carrier_jump_request::CarrierJumpRequest>(event));
-        case EventKind::CarrierJumpCancelled:
-            return fill_in_known_callsign(callsigns, record_of<carrier_jump_cancelled::CarrierJumpCancelled>(event));
-        case EventKind::CarrierJump:
-            return fill_in_callsign_from_station(record_of<carrier_jump::CarrierJump>(event));
-        default: return;
-    }
-}
+std::span<const KindRule> carrier_callsign_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

@@ -1,6 +1,7 @@
 #include "journal/rules/credits_rules.hpp"
 
 #include <cstdint>
+#include <optional>
 
 #include "journal/rules/event_record.hpp"
 #include "schema2/events/book_dropship.hpp"
@@ -39,71 +40,72 @@
 #include "schema2/events/shipyard_transfer.hpp"
 
 namespace velk_core::journal::rules {
+namespace {
 
 using namespace schema2;
 
-void apply_credits(state::GameState& state, const JournalEvent& event) {
-    // Unsigned arithmetic wraps where signed arithmetic would overflow.
-    const auto pay = [&](std::int64_t amount) {
-        state.Credits = static_cast<std::int64_t>(static_cast<std::uint64_t>(state.Credits) -
-                                                  static_cast<std::uint64_t>(amount));
-    };
-    const auto earn = [&](std::int64_t amount) {
-        state.Credits = static_cast<std::int64_t>(static_cast<std::uint64_t>(state.Credits) +
-                                                  static_cast<std::uint64_t>(amount));
-    };
+template <auto Member>
+using record_of_member = typename detail::member_pointer<decltype(Member)>::record;
 
-    switch (event.kind()) {
-        case EventKind::BookDropship: return pay(member_of<&book_dropship::BookDropship::Cost>(event));
-        case EventKind::BookTaxi: return pay(member_of<&book_taxi::BookTaxi::Cost>(event));
-        case EventKind::BuyAmmo: return pay(member_of<&buy_ammo::BuyAmmo::Cost>(event));
-        case EventKind::BuyDrones: return pay(member_of<&buy_drones::BuyDrones::TotalCost>(event));
-        case EventKind::BuyExplorationData:
-            return pay(member_of<&buy_exploration_data::BuyExplorationData::Cost>(event));
-        case EventKind::BuyMicroResources:
-            return pay(member_of<&buy_micro_resources::BuyMicroResources::Price>(event));
-        case EventKind::BuyTradeData: return pay(member_of<&buy_trade_data::BuyTradeData::Cost>(event));
-        case EventKind::CarrierBuy: return pay(member_of<&carrier_buy::CarrierBuy::Price>(event));
-        case EventKind::CrewHire: return pay(member_of<&crew_hire::CrewHire::Cost>(event));
-        case EventKind::FetchRemoteModule:
-            return pay(member_of<&fetch_remote_module::FetchRemoteModule::TransferCost>(event));
-        case EventKind::MarketBuy: return pay(member_of<&market_buy::MarketBuy::TotalCost>(event));
-        // Only the purchase is booked: the part-exchange of the old module
-        // or ship (`SellPrice`) is not.
-        case EventKind::ModuleBuy: return pay(member_of<&module_buy::ModuleBuy::BuyPrice>(event));
-        case EventKind::ModuleStore: return pay(member_of<&module_store::ModuleStore::Cost>(event).value_or(0));
-        case EventKind::PayBounties: return pay(member_of<&pay_bounties::PayBounties::Amount>(event));
-        case EventKind::PowerplayFastTrack:
-            return pay(member_of<&powerplay_fast_track::PowerplayFastTrack::Cost>(event));
-        case EventKind::RefuelAll: return pay(member_of<&refuel_all::RefuelAll::Cost>(event));
-        case EventKind::Repair: return pay(member_of<&repair::Repair::Cost>(event));
-        case EventKind::RestockVehicle: return pay(member_of<&restock_vehicle::RestockVehicle::Cost>(event));
-        case EventKind::Resurrect: return pay(member_of<&resurrect::Resurrect::Cost>(event));
-        case EventKind::ShipyardBuy: return pay(member_of<&shipyard_buy::ShipyardBuy::ShipPrice>(event));
-        case EventKind::ShipyardTransfer:
-            return pay(member_of<&shipyard_transfer::ShipyardTransfer::TransferPrice>(event));
+// An amount the event may leave out counts as 0.
+std::int64_t amount(std::int64_t value) { return value; }
+std::int64_t amount(const std::optional<std::int64_t>& value) { return value.value_or(0); }
 
-        case EventKind::CancelDropship: return earn(member_of<&cancel_dropship::CancelDropship::Refund>(event));
-        case EventKind::CancelTaxi: return earn(member_of<&cancel_taxi::CancelTaxi::Refund>(event));
-        case EventKind::CommunityGoalReward:
-            return earn(member_of<&community_goal_reward::CommunityGoalReward::Reward>(event));
-        case EventKind::MarketSell: return earn(member_of<&market_sell::MarketSell::TotalSale>(event));
-        case EventKind::MissionCompleted:
-            return earn(member_of<&mission_completed::MissionCompleted::Reward>(event).value_or(0));
-        case EventKind::ModuleSell: return earn(member_of<&module_sell::ModuleSell::SellPrice>(event));
-        case EventKind::ModuleSellRemote:
-            return earn(member_of<&module_sell_remote::ModuleSellRemote::SellPrice>(event));
-        case EventKind::PowerplaySalary: return earn(member_of<&powerplay_salary::PowerplaySalary::Amount>(event));
-        case EventKind::RedeemVoucher: return earn(member_of<&redeem_voucher::RedeemVoucher::Amount>(event));
-        case EventKind::SellDrones: return earn(member_of<&sell_drones::SellDrones::TotalSale>(event));
-        case EventKind::SellExplorationData:
-            return earn(member_of<&sell_exploration_data::SellExplorationData::TotalEarnings>(event));
-        case EventKind::SellMicroResources:
-            return earn(member_of<&sell_micro_resources::SellMicroResources::Price>(event));
-        case EventKind::SellShipOnRebuy: return earn(member_of<&sell_ship_on_rebuy::SellShipOnRebuy::ShipPrice>(event));
-
-        default: return;
-    }
+// Unsigned arithmetic wraps where signed arithmetic would overflow.
+template <auto Member>
+void pay(state::GameState& state, const record_of_member<Member>& record) {
+    state.Credits = static_cast<std::int64_t>(static_cast<std::uint64_t>(state.Credits) -
+                                              static_cast<std::uint64_t>(amount(record.*Member)));
 }
+
+template <auto Member>
+void earn(state::GameState& state, const record_of_member<Member>& record) {
+    state.Credits = static_cast<std::int64_t>(static_cast<std::uint64_t>(state.Credits) +
+                                              static_cast<std::uint64_t>(amount(record.*Member)));
+}
+
+constexpr KindRule rules[] = {
+    rule<pay<&book_dropship::BookDropship::Cost>>(),
+    rule<pay<&book_taxi::BookTaxi::Cost>>(),
+    rule<pay<&buy_ammo::BuyAmmo::Cost>>(),
+    rule<pay<&buy_drones::BuyDrones::TotalCost>>(),
+    rule<pay<&buy_exploration_data::BuyExplorationData::Cost>>(),
+    rule<pay<&buy_micro_resources::BuyMicroResources::Price>>(),
+    rule<pay<&buy_trade_data::BuyTradeData::Cost>>(),
+    rule<pay<&carrier_buy::CarrierBuy::Price>>(),
+    rule<pay<&crew_hire::CrewHire::Cost>>(),
+    rule<pay<&fetch_remote_module::FetchRemoteModule::TransferCost>>(),
+    rule<pay<&market_buy::MarketBuy::TotalCost>>(),
+    // Only the purchase is booked: the part-exchange of the old module or
+    // ship (`SellPrice`) is not.
+    rule<pay<&module_buy::ModuleBuy::BuyPrice>>(),
+    rule<pay<&module_store::ModuleStore::Cost>>(),
+    rule<pay<&pay_bounties::PayBounties::Amount>>(),
+    rule<pay<&powerplay_fast_track::PowerplayFastTrack::Cost>>(),
+    rule<pay<&refuel_all::RefuelAll::Cost>>(),
+    rule<pay<&repair::Repair::Cost>>(),
+    rule<pay<&restock_vehicle::RestockVehicle::Cost>>(),
+    rule<pay<&resurrect::Resurrect::Cost>>(),
+    rule<pay<&shipyard_buy::ShipyardBuy::ShipPrice>>(),
+    rule<pay<&shipyard_transfer::ShipyardTransfer::TransferPrice>>(),
+
+    rule<earn<&cancel_dropship::CancelDropship::Refund>>(),
+    rule<earn<&cancel_taxi::CancelTaxi::Refund>>(),
+    rule<earn<&community_goal_reward::CommunityGoalReward::Reward>>(),
+    rule<earn<&market_sell::MarketSell::TotalSale>>(),
+    rule<earn<&mission_completed::MissionCompleted::Reward>>(),
+    rule<earn<&module_sell::ModuleSell::SellPrice>>(),
+    rule<earn<&module_sell_remote::ModuleSellRemote::SellPrice>>(),
+    rule<earn<&powerplay_salary::PowerplaySalary::Amount>>(),
+    rule<earn<&redeem_voucher::RedeemVoucher::Amount>>(),
+    rule<earn<&sell_drones::SellDrones::TotalSale>>(),
+    rule<earn<&sell_exploration_data::SellExplorationData::TotalEarnings>>(),
+    rule<earn<&sell_micro_resources::SellMicroResources::Price>>(),
+    rule<earn<&sell_ship_on_rebuy::SellShipOnRebuy::ShipPrice>>(),
+};
+
+}  // namespace
+
+std::span<const KindRule> credits_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

@@ -1,10 +1,14 @@
 #include "journal/rules/game_load_rules.hpp"
 
-#include "journal/rules/event_record.hpp"
+#include "schema2/events/commander.hpp"
+#include "schema2/events/fileheader.hpp"
+#include "schema2/events/load_game.hpp"
 #include "state/names.hpp"
 
 namespace velk_core::journal::rules {
 namespace {
+
+using namespace schema2;
 
 void forget_location(state::GameState& state) {
     state.SystemAddress.reset();
@@ -19,17 +23,16 @@ void forget_location(state::GameState& state) {
     state.StarPos.clear();
 }
 
-}  // namespace
-
-void apply_fileheader(state::GameState& state, bool& in_game, const schema2::fileheader::Fileheader& header) {
-    in_game = false;
+void start_file(Tracked& tracked, const fileheader::Fileheader& header) {
+    tracked.in_game = false;
+    state::GameState& state = tracked.state;
     state = state::GameState{};
     state.language = header.language;
     state.gameversion = header.gameversion;
     state.build = header.build;
 }
 
-void apply_load_game(state::GameState& state, const schema2::load_game::LoadGame& load) {
+void begin_game(state::GameState& state, const load_game::LoadGame& load) {
     // Where the commander is comes from the location events that follow;
     // whether they are docked is kept.
     forget_location(state);
@@ -52,21 +55,19 @@ void apply_load_game(state::GameState& state, const schema2::load_game::LoadGame
     if (load.build) state.build = load.build;
 }
 
-void apply_commander(state::GameState& state, bool& in_game, const schema2::commander::Commander& commander) {
-    in_game = true;
-    state.FID = commander.FID;
+void enter_game(Tracked& tracked, const commander::Commander& commander) {
+    tracked.in_game = true;
+    tracked.state.FID = commander.FID;
 }
 
-void apply_game_load(state::GameState& state, bool& in_game, const schema2::JournalEvent& event) {
-    using schema2::EventKind;
-    switch (event.kind()) {
-        case EventKind::Fileheader:
-            return apply_fileheader(state, in_game, record_of<schema2::fileheader::Fileheader>(event));
-        case EventKind::LoadGame: return apply_load_game(state, record_of<schema2::load_game::LoadGame>(event));
-        case EventKind::Commander:
-            return apply_commander(state, in_game, record_of<schema2::commander::Commander>(event));
-        default: return;
-    }
-}
+constexpr KindRule rules[] = {
+    rule<start_file>(),
+    rule<begin_game>(),
+    rule<enter_game>(),
+};
+
+}  // namespace
+
+std::span<const KindRule> game_load_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "journal/rules/event_record.hpp"
 #include "schema2/events/loadout.hpp"
 #include "state/names.hpp"
 
@@ -60,10 +59,10 @@ void describe_ship(GameState& state, const Loadout& loadout) {
     fit_modules(state, loadout);
 }
 
+constexpr KindRule rules[] = {rule<describe_ship>()};
+
 }  // namespace
 
-void apply_loadout(GameState& state, const schema2::JournalEvent& event) {
-    if (const Loadout* loadout = event.get_if<Loadout>()) describe_ship(state, *loadout);
-}
+std::span<const KindRule> loadout_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

@@ -3,18 +3,25 @@
 #include <optional>
 #include <string>
 
-#include "journal/rules/event_record.hpp"
 #include "schema2/events/approach_body.hpp"
+#include "schema2/events/book_dropship.hpp"
+#include "schema2/events/cancel_dropship.hpp"
+#include "schema2/events/cancel_taxi.hpp"
 #include "schema2/events/carrier_jump.hpp"
 #include "schema2/events/change_crew_role.hpp"
 #include "schema2/events/disembark.hpp"
 #include "schema2/events/docked.hpp"
+#include "schema2/events/dropship_deploy.hpp"
 #include "schema2/events/embark.hpp"
 #include "schema2/events/fsd_jump.hpp"
 #include "schema2/events/join_a_crew.hpp"
+#include "schema2/events/leave_body.hpp"
 #include "schema2/events/location.hpp"
 #include "schema2/events/music.hpp"
+#include "schema2/events/quit_a_crew.hpp"
+#include "schema2/events/supercruise_entry.hpp"
 #include "schema2/events/supercruise_exit.hpp"
+#include "schema2/events/undocked.hpp"
 
 namespace velk_core::journal::rules {
 namespace {
@@ -133,7 +140,7 @@ void join_crew(GameState& state, const join_a_crew::JoinACrew& crew) {
     state.on_foot = false;
 }
 
-void quit_crew(GameState& state) {
+void quit_crew(GameState& state, const quit_a_crew::QuitACrew&) {
     state.Captain.reset();
     state.Role.reset();
     forget_system(state);
@@ -141,58 +148,76 @@ void quit_crew(GameState& state) {
     forget_station(state);
 }
 
+void approach(GameState& state, const approach_body::ApproachBody& approach) {
+    state.Body = approach.Body;
+    state.BodyID = approach.BodyID;
+    state.BodyType = "Planet";
+}
+
+void leave(GameState& state, const leave_body::LeaveBody&) { forget_body(state); }
+
+void hear_music(GameState& state, const music::Music& music) {
+    if (music.MusicTrack == "MainMenu") forget_body(state);
+}
+
+void enter_supercruise(GameState& state, const supercruise_entry::SupercruiseEntry&) {
+    if (state.BodyType == "Station") forget_body(state);
+    forget_station(state);  // still docked as far as the state knows
+}
+
+// Dropping at a station: the station's body type stays.
+void exit_supercruise(GameState& state, const supercruise_exit::SupercruiseExit& exit) {
+    if (exit.BodyType != "Station") return;
+    state.Body.reset();
+    state.BodyID.reset();
+}
+
+void undock(GameState& state, const undocked::Undocked&) {
+    forget_station(state);
+    state.Docked = false;
+}
+
+void deploy_from_dropship(GameState& state, const dropship_deploy::DropshipDeploy&) {
+    state.on_foot = true;
+    state.Taxi = false;
+    state.dropship = false;
+}
+
+void book_a_dropship(GameState& state, const book_dropship::BookDropship&) { state.dropship = true; }
+
+void cancel_a_dropship(GameState& state, const cancel_dropship::CancelDropship&) {
+    state.Taxi = false;
+    state.dropship = false;
+}
+
+void cancel_a_taxi(GameState& state, const cancel_taxi::CancelTaxi&) { state.Taxi = false; }
+
+void change_role(GameState& state, const change_crew_role::ChangeCrewRole& change) { state.Role = change.Role; }
+
+constexpr KindRule rules[] = {
+    rule<approach>(),
+    rule<leave>(),
+    rule<hear_music>(),
+    rule<enter_supercruise>(),
+    rule<exit_supercruise>(),
+    rule<jump_by_hyperspace>(),
+    rule<jump_with_carrier>(),
+    rule<find_oneself>(),
+    rule<dock>(),
+    rule<undock>(),
+    rule<board>(),
+    rule<step_out>(),
+    rule<deploy_from_dropship>(),
+    rule<book_a_dropship>(),
+    rule<cancel_a_dropship>(),
+    rule<cancel_a_taxi>(),
+    rule<join_crew>(),
+    rule<quit_crew>(),
+    rule<change_role>(),
+};
+
 }  // namespace
 
-void apply_location(GameState& state, const JournalEvent& event) {
-    switch (event.kind()) {
-        case EventKind::ApproachBody: {
-            const auto& approach = record_of<approach_body::ApproachBody>(event);
-            state.Body = approach.Body;
-            state.BodyID = approach.BodyID;
-            state.BodyType = "Planet";
-            return;
-        }
-        case EventKind::LeaveBody: return forget_body(state);
-        case EventKind::Music:
-            if (member_of<&music::Music::MusicTrack>(event) == "MainMenu") forget_body(state);
-            return;
-        case EventKind::SupercruiseEntry:
-            if (state.BodyType == "Station") forget_body(state);
-            return forget_station(state);  // still docked as far as the state knows
-        case EventKind::SupercruiseExit:
-            // Dropping at a station: the station's body type stays.
-            if (member_of<&supercruise_exit::SupercruiseExit::BodyType>(event) == "Station") {
-                state.Body.reset();
-                state.BodyID.reset();
-            }
-            return;
-        case EventKind::FSDJump: return jump_by_hyperspace(state, record_of<fsd_jump::FSDJump>(event));
-        case EventKind::CarrierJump: return jump_with_carrier(state, record_of<carrier_jump::CarrierJump>(event));
-        case EventKind::Location: return find_oneself(state, record_of<location::Location>(event));
-        case EventKind::Docked: return dock(state, record_of<docked::Docked>(event));
-        case EventKind::Undocked:
-            forget_station(state);
-            state.Docked = false;
-            return;
-        case EventKind::Embark: return board(state, record_of<embark::Embark>(event));
-        case EventKind::Disembark: return step_out(state, record_of<disembark::Disembark>(event));
-        case EventKind::DropshipDeploy:
-            state.on_foot = true;
-            state.Taxi = false;
-            state.dropship = false;
-            return;
-        case EventKind::BookDropship: state.dropship = true; return;
-        case EventKind::CancelDropship:
-            state.Taxi = false;
-            state.dropship = false;
-            return;
-        case EventKind::CancelTaxi: state.Taxi = false; return;
-        case EventKind::JoinACrew: return join_crew(state, record_of<join_a_crew::JoinACrew>(event));
-        case EventKind::QuitACrew: return quit_crew(state);
-        case EventKind::ChangeCrewRole: state.Role = member_of<&change_crew_role::ChangeCrewRole::Role>(event); return;
-
-        default: return;
-    }
-}
+std::span<const KindRule> location_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

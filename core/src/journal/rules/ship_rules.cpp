@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "journal/rules/event_record.hpp"
 #include "schema2/events/engineer_craft.hpp"
 #include "schema2/events/module_buy.hpp"
 #include "schema2/events/module_sell.hpp"
@@ -69,52 +68,42 @@ void swap_modules(GameState& state, const module_swap::ModuleSwap& swap) {
 }
 
 // A craft on a slot whose module is not the crafted one leaves that
-// module's engineering alone; the logging facade stays off, so the mismatch
-// goes unreported.
+// module's engineering alone. Refusals are not reported.
 void engineer_module(GameState& state, const engineer_craft::EngineerCraft& craft) {
     const auto fitted = state.Modules.find(craft.Slot);
     if (fitted == state.Modules.end()) return;
     state::Module& module = fitted->second;
     if (module.Item != canonicalise(craft.Module)) return;
-
-    state::ModuleEngineering engineering{
-        .BlueprintID = craft.BlueprintID,
-        .BlueprintName = craft.BlueprintName,
-        .Engineer = craft.Engineer,
-        .EngineerID = craft.EngineerID,
-        .ExperimentalEffect = craft.ExperimentalEffect,
-        .ExperimentalEffect_Localised = craft.ExperimentalEffect_Localised,
-        .Level = craft.Level,
-        .Modifiers = {},
-        .Quality = craft.Quality,
-    };
-    engineering.Modifiers.reserve(craft.Modifiers.size());
-    for (const auto& modifier : craft.Modifiers) engineering.Modifiers.push_back(state::ModuleModifier::from(modifier));
-    module.Engineering = std::move(engineering);
+    module.Engineering = state::ModuleEngineering::from(craft);
 }
+
+void buy_ship(GameState& state, const shipyard_buy::ShipyardBuy& purchase) {
+    state.ShipID.reset();  // known once the new ship's loadout comes
+    change_ship(state, purchase.ShipType);
+}
+
+void swap_ship(GameState& state, const shipyard_swap::ShipyardSwap& swap) {
+    state.ShipID = swap.ShipID;
+    change_ship(state, swap.ShipType);
+}
+
+void sell_module(GameState& state, const module_sell::ModuleSell& sale) { state.Modules.erase(sale.Slot); }
+
+void store_module(GameState& state, const module_store::ModuleStore& storing) { state.Modules.erase(storing.Slot); }
+
+constexpr KindRule rules[] = {
+    rule<name_ship>(),
+    rule<buy_ship>(),
+    rule<swap_ship>(),
+    rule<fit_bought_module>(),
+    rule<sell_module>(),
+    rule<store_module>(),
+    rule<swap_modules>(),
+    rule<engineer_module>(),  // after the ingredients, a cargo rule
+};
 
 }  // namespace
 
-void apply_ship(GameState& state, const JournalEvent& event) {
-    switch (event.kind()) {
-        case EventKind::SetUserShipName:
-            return name_ship(state, record_of<set_user_ship_name::SetUserShipName>(event));
-        case EventKind::ShipyardBuy:
-            state.ShipID.reset();  // known once the new ship's loadout comes
-            return change_ship(state, member_of<&shipyard_buy::ShipyardBuy::ShipType>(event));
-        case EventKind::ShipyardSwap: {
-            const auto& swap = record_of<shipyard_swap::ShipyardSwap>(event);
-            state.ShipID = swap.ShipID;
-            return change_ship(state, swap.ShipType);
-        }
-        case EventKind::ModuleBuy: return fit_bought_module(state, record_of<module_buy::ModuleBuy>(event));
-        case EventKind::ModuleSell: state.Modules.erase(member_of<&module_sell::ModuleSell::Slot>(event)); return;
-        case EventKind::ModuleStore: state.Modules.erase(member_of<&module_store::ModuleStore::Slot>(event)); return;
-        case EventKind::ModuleSwap: return swap_modules(state, record_of<module_swap::ModuleSwap>(event));
-        case EventKind::EngineerCraft: return engineer_module(state, record_of<engineer_craft::EngineerCraft>(event));
-
-        default: return;
-    }
-}
+std::span<const KindRule> ship_rules() { return rules; }
 
 }  // namespace velk_core::journal::rules

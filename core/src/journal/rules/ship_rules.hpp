@@ -3,12 +3,13 @@
 // loadouts: naming, buying and swapping ships, buying, selling, storing and
 // swapping modules, and engineering a module.
 
-#include "schema2/journal_event.hpp"
-#include "state/game_state.hpp"
+#include <span>
+
+#include "journal/rules/rule.hpp"
 
 namespace velk_core::journal::rules {
 
-// Applies the event's change of ship or modules; other kinds are ignored.
-void apply_ship(state::GameState& state, const schema2::JournalEvent& event);
+// The kinds that change the ship or its modules.
+std::span<const KindRule> ship_rules();
 
 }  // namespace velk_core::journal::rules

@@ -9,7 +9,7 @@
 namespace velk_core::schema2::progress {
 
 // The progress within the current rank under every rank name. The state
-// tracker walks this record's value tree like Rank's: every member but
+// tracker walks this record's members like Rank's: every member but
 // "event" and "timestamp" is a rank name with an integer.
 struct Progress {
     std::int64_t Combat{};

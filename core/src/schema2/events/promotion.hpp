@@ -9,8 +9,8 @@
 namespace velk_core::schema2::promotion {
 
 // The new rank under each rank name in which the commander was just
-// promoted; absent names say nothing. The state tracker walks its value tree
-// like Rank's, so only the names given appear there. No CQC promotion exists.
+// promoted; absent names say nothing. The state tracker walks its members
+// like Rank's, skipping absent ones. No CQC promotion exists.
 struct Promotion {
     std::optional<std::int64_t> Combat;
     std::optional<std::int64_t> Empire;

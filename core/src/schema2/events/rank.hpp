@@ -8,8 +8,8 @@
 
 namespace velk_core::schema2::rank {
 
-// The rank held under every rank name. The state tracker writes this record
-// to a value tree and takes every member but "event" and "timestamp" as a
+// The rank held under every rank name. The state tracker walks this
+// record's members and takes every one but "event" and "timestamp" as a
 // rank name with an integer, so members and types here are its contract.
 struct Rank {
     std::int64_t Combat{};

@@ -1,0 +1,143 @@
+#include "journal/rules/standing_rules.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "schema2/events/friends.hpp"
+#include "schema2/events/powerplay.hpp"
+#include "schema2/events/progress.hpp"
+#include "schema2/events/promotion.hpp"
+#include "schema2/events/rank.hpp"
+
+namespace velk_core::journal::rules {
+namespace {
+
+using namespace schema2;
+using state::GameState;
+
+bool is_unranked_stage(std::string_view progress) { return progress == "Known" || progress == "Invited"; }
+
+std::optional<std::string_view> list_entry_refusal(const engineer_progress::EngineersItem& entry) {
+    if (entry.Engineer.empty()) return "Engineer entry missing 'Engineer'";
+    if (entry.EngineerID == 0) return "Engineer entry missing 'EngineerID'";
+    if (is_unranked_stage(entry.Progress)) return std::nullopt;
+    if (entry.Progress.empty()) return "Engineer entry missing 'Progress'";
+    if (!entry.Rank) return "Engineer entry missing 'Rank'";
+    if (!entry.RankProgress) return "Engineer entry missing 'RankProgress'";
+    return std::nullopt;
+}
+
+std::optional<std::string_view> single_form_refusal(const engineer_progress::EngineerProgress& progress) {
+    if (!progress.Engineer) return "Progress event missing 'Engineer'";
+    if (!progress.EngineerID) return "Progress event missing 'EngineerID'";
+    if (is_unranked_stage(*progress.Progress)) return std::nullopt;
+    if (!progress.Rank) return "Progress event missing 'Rank'";
+    if (!progress.RankProgress) return "Progress event missing 'RankProgress'";
+    return std::nullopt;
+}
+
+// A known rank wins over the stage text.
+state::EngineerProgress standing(const std::optional<std::int64_t>& rank,
+                                 const std::optional<std::int64_t>& rank_progress, const std::string& stage) {
+    if (rank)
+        return state::EngineerProgress::Ranked{static_cast<std::int32_t>(*rank),
+                                               static_cast<std::int32_t>(rank_progress.value_or(0))};
+    return state::EngineerProgress::Progress{stage};
+}
+
+// The list form replaces every engineer's standing; the single form updates
+// one engineer's. Refusals are not reported: a refused event changes
+// nothing.
+void set_engineer_standing(GameState& state, const engineer_progress::EngineerProgress& progress) {
+    if (engineer_progress_refusal(progress)) return;
+    if (progress.Progress) {
+        state.Engineers.insert_or_assign(*progress.Engineer,
+                                         standing(progress.Rank, progress.RankProgress, *progress.Progress));
+        return;
+    }
+    state.Engineers.clear();
+    for (const auto& entry : progress.Engineers)
+        state.Engineers.insert_or_assign(entry.Engineer, standing(entry.Rank, entry.RankProgress, entry.Progress));
+}
+
+// Calls `apply` with the name and the low 32 bits of every rank that the
+// record holds: each member but the event's name and time stamp, by its key
+// ("Combat", ...); an absent optional member holds none.
+template <class RankRecord, class Apply>
+void for_each_rank(const RankRecord& record, Apply apply) {
+    const auto visit = [&](const auto& member) {
+        using Type = typename std::remove_cvref_t<decltype(member)>::Type;
+        if constexpr (std::is_same_v<Type, std::int64_t>) {
+            apply(member.key, static_cast<std::int32_t>(record.*member.field));
+        } else if constexpr (std::is_same_v<Type, std::optional<std::int64_t>>) {
+            if (const auto& value = record.*member.field) apply(member.key, static_cast<std::int32_t>(*value));
+        } else {
+            static_assert(std::is_same_v<Type, std::string> || std::is_same_v<Type, Timestamp>,
+                          "a rank record holds integer ranks besides its name and time stamp");
+        }
+    };
+    std::apply([&](const auto&... members) { (visit(members), ...); }, description_of<RankRecord>.members);
+}
+
+// `Rank` and `Promotion`: every rank named in the event is set, with no
+// progress.
+template <class RankRecord>
+void set_ranks(GameState& state, const RankRecord& ranks) {
+    for_each_rank(ranks, [&](std::string_view name, std::int32_t rank) {
+        state.ranks.insert_or_assign(std::string(name), std::pair{rank, 0});
+    });
+}
+
+// `Progress`: the progress (at most 100) within every rank already known.
+void set_rank_progress(GameState& state, const progress::Progress& progress) {
+    for_each_rank(progress, [&](std::string_view name, std::int32_t value) {
+        auto known = state.ranks.find(std::string(name));
+        if (known == state.ranks.end()) return;
+        known->second.second = std::min(value, 100);
+    });
+}
+
+// The power-play standing as the summary event reports it.
+void set_powerplay(GameState& state, const powerplay::Powerplay& powerplay) {
+    state.powerplay.Power = powerplay.Power;
+    state.powerplay.Rank = static_cast<std::uint32_t>(powerplay.Rank);  // low 32 bits
+    state.powerplay.Merits = powerplay.Merits;
+    state.powerplay.Votes = powerplay.Votes;
+    state.powerplay.TimePledged = powerplay.TimePledged;
+}
+
+void update_friends(GameState& state, const friends::Friends& friends) {
+    if (friends.Status == "Added" || friends.Status == "Online")
+        state.friends.insert(friends.Name);
+    else
+        state.friends.erase(friends.Name);
+}
+
+constexpr KindRule rules[] = {
+    rule<set_engineer_standing>(),
+    rule<set_ranks<rank::Rank>>(),
+    rule<set_ranks<promotion::Promotion>>(),
+    rule<set_rank_progress>(),
+    rule<set_powerplay>(),
+    rule<update_friends>(),
+};
+
+}  // namespace
+
+std::optional<std::string_view> engineer_progress_refusal(const engineer_progress::EngineerProgress& progress) {
+    const bool has_list = !progress.Engineers.empty();
+    const bool has_single = progress.Progress.has_value();
+    if (has_list && has_single) return "EngineerProgress has BOTH 'Engineers' and 'Progress'";
+    if (!has_list && !has_single) return "EngineerProgress missing both 'Engineers' and 'Progress'";
+    if (has_single) return single_form_refusal(progress);
+    for (const auto& entry : progress.Engineers)
+        if (auto refusal = list_entry_refusal(entry)) return refusal;
+    return std::nullopt;
+}
+
+std::span<const KindRule> standing_rules() { return rules; }
+
+}  // namespace velk_core::journal::rules
