@@ -4,12 +4,12 @@
 // and for events that change one part of the state. Beside them, in the same
 // run, the reading of the same line as a yardstick.
 //
-// Heap use is counted by replacing the global allocation functions:
-// "allocs" and "bytes" per event are the allocations made while the event
-// was tracked and its snapshot taken and dropped; BM_WaitingSnapshots keeps
-// the snapshots of many events alive, as a consumer that falls behind does,
-// and reports the heap they hold per result (the events themselves not
-// counted).
+// Heap use is counted by replacing the global allocation functions (sizes
+// as the allocator rounds them): "allocs" and "bytes" per event are the
+// allocations made while the event was tracked and its snapshot taken;
+// BM_WaitingSnapshots keeps the snapshots of many events alive, as a
+// consumer that falls behind does, and reports the heap they hold per result
+// (the events themselves not counted).
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -30,13 +30,16 @@
 namespace {
 
 std::atomic<std::int64_t> allocation_count{0};
+std::atomic<std::int64_t> allocated_bytes{0};
 std::atomic<std::int64_t> live_bytes{0};
 
 void* counted_allocation(std::size_t size) {
     void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) throw std::bad_alloc();
+    const auto usable = static_cast<std::int64_t>(malloc_usable_size(block));
     allocation_count.fetch_add(1, std::memory_order_relaxed);
-    live_bytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+    allocated_bytes.fetch_add(usable, std::memory_order_relaxed);
+    live_bytes.fetch_add(usable, std::memory_order_relaxed);
     return block;
 }
 
@@ -78,7 +81,7 @@ Journal late_game_journal() {
 }
 
 // What the journal sends with each result.
-auto take_snapshot(const Journal& journal) { return std::make_unique<velk_core::state::GameState>(journal.state.clone()); }
+velk_core::state::StateSnapshot take_snapshot(Journal& journal) { return journal.snapshot(); }
 
 // Events of one kind, read ahead in batches so that reading is not timed.
 class EventSupply {
@@ -105,8 +108,7 @@ void BM_TrackAndSnapshot(benchmark::State& state, LineMaker make) {
     Journal journal = late_game_journal();
     EventSupply supply(make);
     std::int64_t allocations = 0;
-    std::int64_t bytes_before = 0;
-    std::int64_t bytes_allocated = 0;
+    std::int64_t bytes = 0;
     for (auto _ : state) {
         if (supply.empty()) {
             state.PauseTiming();
@@ -115,18 +117,18 @@ void BM_TrackAndSnapshot(benchmark::State& state, LineMaker make) {
         }
         JournalEvent event = supply.take();
         const std::int64_t count_before = allocation_count.load(std::memory_order_relaxed);
-        bytes_before = live_bytes.load(std::memory_order_relaxed);
+        const std::int64_t bytes_before = allocated_bytes.load(std::memory_order_relaxed);
         auto emitted = journal.parse_entry(std::move(event));
         auto snapshot = take_snapshot(journal);
         benchmark::DoNotOptimize(snapshot.get());
         allocations += allocation_count.load(std::memory_order_relaxed) - count_before;
-        bytes_allocated += live_bytes.load(std::memory_order_relaxed) - bytes_before;
+        bytes += allocated_bytes.load(std::memory_order_relaxed) - bytes_before;
         snapshot.reset();
         emitted.reset();
     }
     const auto events = static_cast<double>(state.iterations());
     state.counters["allocs"] = static_cast<double>(allocations) / events;
-    state.counters["bytes"] = static_cast<double>(bytes_allocated) / events;
+    state.counters["bytes"] = static_cast<double>(bytes) / events;
 }
 
 // The yardstick: reading the same line into its event.
@@ -169,16 +171,16 @@ void BM_WaitingSnapshots(benchmark::State& state, LineMaker make) {
     state.counters["bytes_per_result"] = bytes_per_result;
 }
 
-#define VELK_SNAPSHOT_CASES(bench)                                             \
-    BENCHMARK_CAPTURE(bench, Music_changes_nothing, music_line);               \
-    BENCHMARK_CAPTURE(bench, FSDJump_place, fsd_jump_line);                    \
-    BENCHMARK_CAPTURE(bench, MaterialCollected_one_count, material_collected_line); \
-    BENCHMARK_CAPTURE(bench, EngineerCraft_one_module, engineer_craft_line);   \
-    BENCHMARK_CAPTURE(bench, Loadout_same_ship, same_loadout_line)
+#define VELK_SNAPSHOT_CASES(bench, ...)                                                    \
+    BENCHMARK_CAPTURE(bench, Music_changes_nothing, music_line) __VA_ARGS__;               \
+    BENCHMARK_CAPTURE(bench, FSDJump_place, fsd_jump_line) __VA_ARGS__;                    \
+    BENCHMARK_CAPTURE(bench, MaterialCollected_one_count, material_collected_line) __VA_ARGS__; \
+    BENCHMARK_CAPTURE(bench, EngineerCraft_one_module, engineer_craft_line) __VA_ARGS__;   \
+    BENCHMARK_CAPTURE(bench, Loadout_same_ship, same_loadout_line) __VA_ARGS__
 
 VELK_SNAPSHOT_CASES(BM_TrackAndSnapshot);
 VELK_SNAPSHOT_CASES(BM_ReadLine);
-VELK_SNAPSHOT_CASES(BM_WaitingSnapshots)->Iterations(3);
+VELK_SNAPSHOT_CASES(BM_WaitingSnapshots, ->Iterations(3));
 
 }  // namespace
 

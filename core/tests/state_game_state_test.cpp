@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "state/game_state.hpp"
 
 namespace velk_core::state {
@@ -27,11 +29,11 @@ TEST(GameStateDefault, KnowsNothing) {
     for (const auto* counts : {&state.cargo, &state.Raw, &state.Manufactured, &state.Encoded,
                                &state.backpack.Components, &state.backpack.Consumables, &state.backpack.Items,
                                &state.backpack.Data})
-        EXPECT_TRUE(counts->empty());
-    EXPECT_TRUE(state.Engineers.empty());
-    EXPECT_TRUE(state.ranks.empty());
-    EXPECT_TRUE(state.friends.empty());
-    EXPECT_TRUE(state.Modules.empty());
+        EXPECT_TRUE((*counts)->empty());
+    EXPECT_TRUE(state.Engineers->empty());
+    EXPECT_TRUE(state.ranks->empty());
+    EXPECT_TRUE(state.friends->empty());
+    EXPECT_TRUE(state.Modules->empty());
     EXPECT_TRUE(state.StarPos.empty());
     EXPECT_EQ(state.powerplay, PowerplayInfo{});
     EXPECT_FALSE(state.powerplay.Merits || state.powerplay.Votes || state.powerplay.TimePledged ||
@@ -61,49 +63,64 @@ Module engineered_module() {
 GameState busy_state() {
     GameState state;
     state.Credits = 1000;
-    state.cargo["gold"] = 4;
-    state.Modules.emplace("FrameShiftDrive", engineered_module());
-    state.friends.insert("Ann");
-    state.Engineers.emplace("Felicity Farseer", EngineerProgress::Ranked{5, 0});
-    state.Engineers.emplace("Tod McQuinn", EngineerProgress::Progress{"Invited"});
+    state.cargo.edit()["gold"] = 4;
+    state.Modules.edit().emplace("FrameShiftDrive", engineered_module());
+    state.friends.edit().insert("Ann");
+    state.Engineers.edit().emplace("Felicity Farseer", EngineerProgress::Ranked{5, 0});
+    state.Engineers.edit().emplace("Tod McQuinn", EngineerProgress::Progress{"Invited"});
     state.StarPos = {1.0, 2.0, 3.0};
-    state.backpack.Items["weaponschematic"] = 1;
+    state.backpack.Items.edit()["weaponschematic"] = 1;
     state.powerplay.Power = "Aisling Duval";
     state.FuelCapacity = FuelTanks{32.0, 0.63};
     return state;
 }
 
-TEST(GameStateClone, CopyIsUntouchedByLaterChangesToTheOriginal) {
+// A copy shares the large parts until one side changes them: changes to
+// the original never show in the copy.
+TEST(GameStateCopy, IsUntouchedByLaterChangesToTheOriginal) {
     GameState state = busy_state();
-    const GameState copy = state.clone();
+    const GameState copy = state;
     ASSERT_EQ(copy, state);
+    EXPECT_TRUE(copy.shares_parts_with(state));
 
     state.Credits = 5;
-    state.cargo["gold"] = 9;
-    state.Modules.at("FrameShiftDrive").Engineering->Modifiers.at(0).Value = 0.0;
-    state.Modules.at("FrameShiftDrive").Engineering->BlueprintName.assign("changed");
-    state.friends.erase("Ann");
-    state.Engineers.insert_or_assign("Tod McQuinn", EngineerProgress::Ranked{1, 10});
+    state.cargo.edit()["gold"] = 9;
+    state.Modules.edit().at("FrameShiftDrive").edit().Engineering->Modifiers.at(0).Value = 0.0;
+    state.Modules.edit().at("FrameShiftDrive").edit().Engineering->BlueprintName.assign("changed");
+    state.friends.edit().erase("Ann");
+    state.Engineers.edit().insert_or_assign("Tod McQuinn", EngineerProgress::Ranked{1, 10});
     state.StarPos.clear();
-    state.backpack.Items.clear();
+    state.backpack.Items.reset();
     state.powerplay.Power->assign("Zemina Torval");
 
     EXPECT_EQ(copy, busy_state());
+    EXPECT_FALSE(copy.shares_parts_with(state));
+    EXPECT_TRUE(copy.ranks.shares_value_with(state.ranks));  // never changed
 }
 
-TEST(GameStateClone, DroppingTheOriginalLeavesTheCopyWhole) {
+TEST(GameStateCopy, DroppingTheOriginalLeavesTheCopyWhole) {
     auto state = std::make_unique<GameState>(busy_state());
-    const GameState copy = state->clone();
+    const GameState copy = *state;
     state.reset();
     EXPECT_EQ(copy, busy_state());
 }
 
-TEST(GameStateClone, KeepsBothEngineerAlternatives) {
-    const GameState copy = busy_state().clone();
-    ASSERT_NE(copy.Engineers.at("Felicity Farseer").ranked(), nullptr);
-    EXPECT_EQ(*copy.Engineers.at("Felicity Farseer").ranked(), (EngineerProgress::Ranked{5, 0}));
-    ASSERT_NE(copy.Engineers.at("Tod McQuinn").progress(), nullptr);
-    EXPECT_EQ(copy.Engineers.at("Tod McQuinn").progress()->progress, "Invited");
+TEST(GameStateCopy, KeepsBothEngineerAlternatives) {
+    const GameState copy = busy_state();
+    ASSERT_NE(copy.Engineers->at("Felicity Farseer").ranked(), nullptr);
+    EXPECT_EQ(*copy.Engineers->at("Felicity Farseer").ranked(), (EngineerProgress::Ranked{5, 0}));
+    ASSERT_NE(copy.Engineers->at("Tod McQuinn").progress(), nullptr);
+    EXPECT_EQ(copy.Engineers->at("Tod McQuinn").progress()->progress, "Invited");
+}
+
+// States are equal by value, whichever parts they share.
+TEST(GameStateEquality, ComparesValuesNotSharing) {
+    GameState a = busy_state();
+    const GameState b = busy_state();
+    EXPECT_FALSE(a.shares_parts_with(b));
+    EXPECT_EQ(a, b);
+    a.cargo.edit()["gold"] = 5;
+    EXPECT_NE(a, b);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ TEST(MaterialsReplay, MaterialStoresFollowCollectionUseAndTrade) {
                R"("Received":{"Material":"Zinc","Category":"Spices","Quantity":1})")},
          [](GameState& s) {
              s.Manufactured = {{"focuscrystals", 6}, {"PhaseAlloys", 1}};  // the trade's "FocusCrystals" is another key
-             s.Raw = {};  // taking a name not held leaves nothing behind
+             s.Raw = Counts{};  // taking a name not held leaves nothing behind
          }},
     });
 }
@@ -205,19 +205,19 @@ TEST(BackpackReplay, ChangesCountByCategoryAndKeepEveryEntry) {
 class CountArithmetic : public TrackerTest {};
 
 TEST_F(CountArithmetic, CountsWrapAt32Bits) {
-    journal.state.cargo["gold"] = std::numeric_limits<std::int32_t>::max();
+    journal.state.cargo.edit()["gold"] = std::numeric_limits<std::int32_t>::max();
     apply(market_buy("gold", "1"));
     EXPECT_EQ(state().cargo, (Counts{{"gold", std::numeric_limits<std::int32_t>::min()}}));
 
     // 2^32 + 5 is 5 in 32 bits: all five are sold.
-    journal.state.cargo["tea"] = 5;
+    journal.state.cargo.edit()["tea"] = 5;
     apply(line("MarketSell", R"("MarketID":1,"Type":"tea","Count":4294967301,"SellPrice":0,"AvgPricePaid":0,"TotalSale":0)"));
-    EXPECT_FALSE(state().cargo.contains("tea"));
+    EXPECT_FALSE(state().cargo->contains("tea"));
 
     // A negative count of the event undoes rather than takes.
-    journal.state.cargo["wine"] = 1;
+    journal.state.cargo.edit()["wine"] = 1;
     apply(eject("wine", -2));
-    EXPECT_EQ(state().cargo.at("wine"), 3);
+    EXPECT_EQ(state().cargo->at("wine"), 3);
 }
 
 }  // namespace

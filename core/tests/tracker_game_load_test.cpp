@@ -24,9 +24,9 @@ class GameLoad : public TrackerTest {};
 TEST_F(GameLoad, FileheaderStartsAFreshStateWithTheGameVersion) {
     apply(load_game(R"("Ship":"FlightSuit")"));
     apply(line("Commander", R"("FID":"F42","Name":"Ann")"));
-    journal.state.cargo["gold"] = 3;
-    journal.state.Modules.emplace("Slot01", velk_core::state::Module{});
-    journal.state.friends.insert("Bob");
+    journal.state.cargo.edit()["gold"] = 3;
+    journal.state.Modules.edit().emplace("Slot01", velk_core::state::Module{});
+    journal.state.friends.edit().insert("Bob");
     journal.state.Docked = true;
     ASSERT_TRUE(journal.in_game);
 

@@ -29,7 +29,7 @@ class Ranking : public TrackerTest {};
 
 TEST_F(Ranking, RankSetsEveryNamedRankWithoutProgress) {
     apply(progress(40));
-    EXPECT_TRUE(state().ranks.empty());  // progress within unknown ranks is not kept
+    EXPECT_TRUE(state().ranks->empty());  // progress within unknown ranks is not kept
 
     apply_and_expect_unchanged(rank(5));
     EXPECT_EQ(state().ranks,
@@ -40,27 +40,27 @@ TEST_F(Ranking, RankSetsEveryNamedRankWithoutProgress) {
 TEST_F(Ranking, ProgressIsCappedAt100AndOnlyForKnownRanks) {
     apply(rank(5));
     apply_and_expect_unchanged(progress(140, R"("Soldier":30,"Exobiologist":20)"));
-    EXPECT_EQ(state().ranks.at("Combat"), std::pair(5, 100));
-    EXPECT_EQ(state().ranks.at("Trade"), std::pair(1, 1));
-    EXPECT_FALSE(state().ranks.contains("Soldier"));
-    EXPECT_FALSE(state().ranks.contains("Exobiologist"));
+    EXPECT_EQ(state().ranks->at("Combat"), std::pair(5, 100));
+    EXPECT_EQ(state().ranks->at("Trade"), std::pair(1, 1));
+    EXPECT_FALSE(state().ranks->contains("Soldier"));
+    EXPECT_FALSE(state().ranks->contains("Exobiologist"));
 
     apply(rank(5, R"("Soldier":1)"));  // Soldier is now known
     apply(progress(40, R"("Soldier":30)"));
-    EXPECT_EQ(state().ranks.at("Soldier"), std::pair(1, 30));
-    EXPECT_EQ(state().ranks.at("Combat"), std::pair(5, 40));
+    EXPECT_EQ(state().ranks->at("Soldier"), std::pair(1, 30));
+    EXPECT_EQ(state().ranks->at("Combat"), std::pair(5, 40));
 }
 
 TEST_F(Ranking, PromotionSetsOnlyTheNamedRanksAndResetsTheirProgress) {
     apply(rank(5));
     apply(progress(60));
     apply_and_expect_unchanged(line("Promotion", R"("Combat":6)"));
-    EXPECT_EQ(state().ranks.at("Combat"), std::pair(6, 0));
-    EXPECT_EQ(state().ranks.at("Trade"), std::pair(1, 1));  // untouched: its progress is kept
+    EXPECT_EQ(state().ranks->at("Combat"), std::pair(6, 0));
+    EXPECT_EQ(state().ranks->at("Trade"), std::pair(1, 1));  // untouched: its progress is kept
 
     apply(line("Promotion", R"("Exobiologist":2)"));
-    EXPECT_EQ(state().ranks.at("Exobiologist"), std::pair(2, 0));
-    EXPECT_EQ(state().ranks.size(), 7u);
+    EXPECT_EQ(state().ranks->at("Exobiologist"), std::pair(2, 0));
+    EXPECT_EQ(state().ranks->size(), 7u);
 }
 
 TEST_F(Ranking, ValuesKeepTheirLow32Bits) {
@@ -80,9 +80,9 @@ TEST_F(Ranking, ValuesKeepTheirLow32Bits) {
     };
     for (const auto& c : cases) {
         apply(rank(c.value));
-        EXPECT_EQ(state().ranks.at("Combat"), std::pair(c.rank, 0)) << c.value;
+        EXPECT_EQ(state().ranks->at("Combat"), std::pair(c.rank, 0)) << c.value;
         apply(progress(c.value));
-        EXPECT_EQ(state().ranks.at("Combat").second, c.progress) << c.value;
+        EXPECT_EQ(state().ranks->at("Combat").second, c.progress) << c.value;
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(FriendsOnline, AddedOrOnlineNamesAreKeptAnyOtherStatusRemoves) {
     for (const auto& step : steps) {
         apply_and_expect_unchanged(
             line("Friends", R"("Status":")" + std::string(step.status) + R"(","Name":")" + step.name + '"'));
-        EXPECT_EQ(state().friends.contains(step.name), step.online_after) << step.name << " " << step.status;
+        EXPECT_EQ(state().friends->contains(step.name), step.online_after) << step.name << " " << step.status;
     }
     EXPECT_EQ(state().friends, (std::unordered_set<std::string>{"eve"}));  // names are case-sensitive
 }

@@ -120,8 +120,8 @@ TEST_F(LoadoutAmmunition, OneRoundInClipAndHopperOfAWeaponMeansNoCount) {
     };
     for (const auto& c : cases) {
         apply(loadout("Anaconda", "Velka", c.entry));
-        ASSERT_EQ(state().Modules.size(), 1u) << c.entry;
-        const Module& module = state().Modules.begin()->second;
+        ASSERT_EQ(state().Modules->size(), 1u) << c.entry;
+        const Module& module = state().Modules->begin()->second;
         EXPECT_EQ(module.AmmoInClip, c.clip) << c.entry;
         EXPECT_EQ(module.AmmoInHopper, c.hopper) << c.entry;
     }
@@ -129,7 +129,7 @@ TEST_F(LoadoutAmmunition, OneRoundInClipAndHopperOfAWeaponMeansNoCount) {
 
 TEST_F(LoadoutAmmunition, TheSentEventKeepsEveryModuleEntry) {
     apply_and_expect_unchanged(loadout("Anaconda", "Velka", kLaser + "," + kFsd + "," + kLaser));
-    EXPECT_EQ(state().Modules.size(), 2u);
+    EXPECT_EQ(state().Modules->size(), 2u);
 }
 
 std::string module_event(std::string_view event, std::string_view members) {

@@ -72,26 +72,26 @@ std::string describe(const GameState& state) {
     show(o, "build", state.build);
     show(o, "Captain", state.Captain);
     const auto count = [&](std::int32_t n) { o << n; };
-    show_map(o, "cargo", state.cargo, count);
+    show_map(o, "cargo", *state.cargo, count);
     if (state.Credits != 0) o << "Credits=" << state.Credits << ' ';
     show(o, "FID", state.FID);
     show(o, "Horizons", state.Horizons);
     if (state.Odyssey) o << "Odyssey ";
     show(o, "Loan", state.Loan);
-    show_map(o, "Raw", state.Raw, count);
-    show_map(o, "Manufactured", state.Manufactured, count);
-    show_map(o, "Encoded", state.Encoded, count);
-    show_map(o, "Engineers", state.Engineers, [&](const EngineerProgress& progress) {
+    show_map(o, "Raw", *state.Raw, count);
+    show_map(o, "Manufactured", *state.Manufactured, count);
+    show_map(o, "Encoded", *state.Encoded, count);
+    show_map(o, "Engineers", *state.Engineers, [&](const EngineerProgress& progress) {
         if (const auto* ranked = progress.ranked())
             o << "rank " << ranked->rank << '/' << ranked->rank_progress;
         else
             o << progress.progress()->progress;
     });
-    show_map(o, "ranks", state.ranks, [&](const auto& rank) { o << rank.first << '/' << rank.second; });
+    show_map(o, "ranks", *state.ranks, [&](const auto& rank) { o << rank.first << '/' << rank.second; });
     show(o, "Role", state.Role);
-    if (!state.friends.empty()) {
+    if (!state.friends->empty()) {
         o << "friends={";
-        for (const auto& name : std::set<std::string>(state.friends.begin(), state.friends.end())) o << name << ' ';
+        for (const auto& name : std::set<std::string>(state.friends->begin(), state.friends->end())) o << name << ' ';
         o << "} ";
     }
     show(o, "ShipID", state.ShipID);
@@ -105,15 +105,15 @@ std::string describe(const GameState& state) {
     show(o, "MaxJumpRange", state.MaxJumpRange);
     if (state.FuelCapacity) o << "FuelCapacity=" << state.FuelCapacity->Main << '+' << state.FuelCapacity->Reserve << ' ';
     show(o, "Rebuy", state.Rebuy);
-    show_map(o, "Modules", state.Modules, [&](const Module& module) { show_module(o, module); });
+    show_map(o, "Modules", *state.Modules, [&](const Module& module) { show_module(o, module); });
     if (state.Docked) o << "Docked ";
     if (state.on_foot) o << "on_foot ";
     if (state.Taxi) o << "Taxi ";
     if (state.dropship) o << "dropship ";
-    show_map(o, "Components", state.backpack.Components, count);
-    show_map(o, "Consumables", state.backpack.Consumables, count);
-    show_map(o, "Items", state.backpack.Items, count);
-    show_map(o, "Data", state.backpack.Data, count);
+    show_map(o, "Components", *state.backpack.Components, count);
+    show_map(o, "Consumables", *state.backpack.Consumables, count);
+    show_map(o, "Items", *state.backpack.Items, count);
+    show_map(o, "Data", *state.backpack.Data, count);
     if (!state.StarPos.empty()) {
         o << "StarPos=(";
         for (double coordinate : state.StarPos) o << coordinate << ' ';

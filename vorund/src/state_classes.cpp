@@ -240,7 +240,7 @@ PyRef make_engineer_progress_class() {
 
 PyRef build_state_class(std::string_view name) {
     namespace state = velk_core::state;
-    if (name == "GameState") return make_opaque_class<std::unique_ptr<state::GameState>>("GameState");
+    if (name == "GameState") return make_opaque_class<state::StateSnapshot>("GameState");
     if (name == "EngineerProgress") return make_engineer_progress_class();
     if (name == "PowerplayInfo") return make_opaque_class<state::PowerplayInfo>("PowerplayInfo");
     if (name == "BackpackContents") return make_opaque_class<state::BackpackContents>("BackpackContents");
@@ -261,14 +261,14 @@ PyRef state_class(const char* name) {
     return state_classes.get(name, [&] { return build_state_class(name); });
 }
 
-PyRef game_state_to_python(std::unique_ptr<velk_core::state::GameState> state) {
+PyRef game_state_to_python(velk_core::state::StateSnapshot state) {
     PyRef type = state_class("GameState");
     if (!type) return type;
     auto* python_type = reinterpret_cast<PyTypeObject*>(type.get());
     PyObject* self = python_type->tp_alloc(python_type, 0);
     if (self == nullptr) return PyRef();
-    new (&reinterpret_cast<Holder<std::unique_ptr<velk_core::state::GameState>>*>(self)->value)
-        std::unique_ptr<velk_core::state::GameState>(std::move(state));
+    new (&reinterpret_cast<Holder<velk_core::state::StateSnapshot>*>(self)->value)
+        velk_core::state::StateSnapshot(std::move(state));
     return PyRef(self);
 }
 

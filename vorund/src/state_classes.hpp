@@ -4,10 +4,8 @@
 // Ranked and Progress, that Python can build, index and match.
 #include <Python.h>
 
-#include <memory>
-
 #include "py_ref.hpp"
-#include "state/game_state.hpp"
+#include "state/snapshots.hpp"
 
 namespace vorund {
 
@@ -21,7 +19,7 @@ inline constexpr const char* state_class_names[] = {
 // first use; nullptr with the Python error set when it cannot be built.
 PyRef state_class(const char* name);
 
-// A new GameState object that takes over `state`.
-PyRef game_state_to_python(std::unique_ptr<velk_core::state::GameState> state);
+// A new GameState object that holds the snapshot `state`.
+PyRef game_state_to_python(velk_core::state::StateSnapshot state);
 
 }  // namespace vorund

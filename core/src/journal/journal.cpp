@@ -177,7 +177,7 @@ void Journal::read_companion_file(const fs::path& path, const std::string& name)
 
 void Journal::send_event(JournalEvent event) {
     // A send fails only when nobody receives any more; the result is dropped.
-    (void)sender.send(StateAndEvent{std::make_unique<state::GameState>(state.clone()), std::move(event)});
+    (void)sender.send(StateAndEvent{snapshot(), std::move(event)});
 }
 
 void Journal::send_error(std::string message) { (void)sender.send(WatchError{std::move(message)}); }

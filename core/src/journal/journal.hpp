@@ -21,6 +21,7 @@
 #include "journal/watch_result.hpp"
 #include "schema2/journal_event.hpp"
 #include "state/game_state.hpp"
+#include "state/snapshots.hpp"
 #include "watcher/fs_event.hpp"
 
 namespace velk_core::journal {
@@ -49,6 +50,10 @@ struct Journal {
     // The state tracker: applies one journal event to `state` and this
     // journal's own fields and returns the event to send, or nothing.
     std::optional<schema2::JournalEvent> parse_entry(schema2::JournalEvent event);
+
+    // The snapshot of `state` that a result sent now carries: the one sent
+    // last while no event has changed the state since.
+    const state::StateSnapshot& snapshot() { return snapshots.of(state); }
 
     std::filesystem::path dir;
     OutputSender sender;
@@ -83,6 +88,9 @@ private:
     void synthesise_startup_if_running();
     void send_event(schema2::JournalEvent event);
     void send_error(std::string message);
+
+    // What the results carry of `state`.
+    state::Snapshots snapshots;
 };
 
 }  // namespace velk_core::journal

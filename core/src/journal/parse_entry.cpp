@@ -30,8 +30,9 @@ std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent 
         default: break;
     }
 
+    // Only a kind with rules can change the state.
     rules::Tracked tracked{state, in_game, carrier_callsigns};
-    (void)rules::apply_rules(tracked, event);
+    if (rules::apply_rules(tracked, event)) snapshots.mark_changed();
     return event;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 
 #include "schema2/journal_event.hpp"
-#include "state/game_state.hpp"
+#include "state/snapshots.hpp"
 
 namespace velk_core::journal {
 
@@ -16,11 +15,11 @@ struct WatchError {
     std::string message;
 };
 
-// One emitted event with a copy of the state taken after it.
-// The state travels by pointer: the receiver (Python) takes it over whole,
-// without moving its many fields again.
+// One emitted event with a snapshot of the state taken after it. Results
+// of events that changed nothing share one snapshot; the receiver (Python)
+// holds it as long as it likes, and it never changes.
 struct StateAndEvent {
-    std::unique_ptr<state::GameState> state;
+    state::StateSnapshot state;
     schema2::JournalEvent event;
 };
 

@@ -1,16 +1,16 @@
 #pragma once
-#include <cstdint>
-#include <string>
-#include <unordered_map>
+#include "state/counts.hpp"
+#include "state/shared.hpp"
 
 namespace velk_core::state {
 
 // What the commander carries on foot: item name to count, per category.
+// Each store is shared with the snapshots until a rule changes it.
 struct BackpackContents {
-    std::unordered_map<std::string, std::int32_t> Components;
-    std::unordered_map<std::string, std::int32_t> Consumables;
-    std::unordered_map<std::string, std::int32_t> Items;
-    std::unordered_map<std::string, std::int32_t> Data;
+    Shared<Counts> Components;
+    Shared<Counts> Consumables;
+    Shared<Counts> Items;
+    Shared<Counts> Data;
 
     bool operator==(const BackpackContents&) const = default;
 };

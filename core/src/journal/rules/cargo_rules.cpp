@@ -43,7 +43,7 @@ bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
 
 // The material store that a category names, spelled exactly; nothing for
 // any other category.
-Counts* material_store(GameState& state, std::string_view category) {
+Store* material_store(GameState& state, std::string_view category) {
     if (category == "Raw") return &state.Raw;
     if (category == "Manufactured") return &state.Manufactured;
     if (category == "Encoded") return &state.Encoded;
@@ -52,7 +52,7 @@ Counts* material_store(GameState& state, std::string_view category) {
 
 // The same through the category's canonical form, in any letter case. A
 // mission reward may also call raw materials "Elements".
-Counts* material_store_of_category(GameState& state, std::string_view category, bool elements_are_raw = false) {
+Store* material_store_of_category(GameState& state, std::string_view category, bool elements_are_raw = false) {
     const std::string canonical = state::category(category);
     if (same_ignoring_ascii_case(canonical, "Raw")) return &state.Raw;
     if (elements_are_raw && same_ignoring_ascii_case(canonical, "Elements")) return &state.Raw;
@@ -64,13 +64,13 @@ Counts* material_store_of_category(GameState& state, std::string_view category, 
 // Used-up ingredients come out of whichever stores hold them.
 void use_up_material(GameState& state, const std::string& name, std::int64_t count) {
     const std::string key = canonicalise(name);
-    for (Counts* store : {&state.Raw, &state.Manufactured, &state.Encoded}) take_existing(*store, key, count);
+    for (Store* store : {&state.Raw, &state.Manufactured, &state.Encoded}) take_existing(*store, key, count);
 }
 
 void receive_mission_rewards(GameState& state, const mission_completed::MissionCompleted& mission) {
     for (const auto& reward : mission.CommodityReward) add(state.cargo, canonicalise(reward.Name), reward.Count);
     for (const auto& reward : mission.MaterialsReward)
-        if (Counts* store = material_store_of_category(state, reward.Category, true))
+        if (Store* store = material_store_of_category(state, reward.Category, true))
             add(*store, canonicalise(reward.Name), reward.Count);
 }
 
@@ -78,7 +78,7 @@ void pay_technology_broker(GameState& state, const technology_broker::Technology
     for (const auto& commodity : broker.Commodities)
         take_existing(state.cargo, canonicalise(commodity.Name), commodity.Count);
     for (const auto& material : broker.Materials)
-        if (Counts* store = material_store(state, material.Category))
+        if (Store* store = material_store(state, material.Category))
             take_existing(*store, canonicalise(material.Name), material.Count);
 }
 
@@ -98,18 +98,18 @@ void transfer_cargo(GameState& state, const cargo_transfer::CargoTransfer& trans
     }
 }
 
-void material_list(Counts& store, const auto& items) {
+void material_list(Store& store, const auto& items) {
     for (const auto& item : items) set(store, canonicalise(item.Name), item.Count);
 }
 
 void trade_materials(GameState& state, const material_trade::MaterialTrade& trade) {
-    if (Counts* store = material_store_of_category(state, trade.Paid.Category))
+    if (Store* store = material_store_of_category(state, trade.Paid.Category))
         take(*store, trade.Paid.Material, trade.Paid.Quantity);
-    if (Counts* store = material_store_of_category(state, trade.Received.Category))
+    if (Store* store = material_store_of_category(state, trade.Received.Category))
         add(*store, trade.Received.Material, trade.Received.Quantity);
 }
 
-Counts* backpack_store(GameState& state, std::string_view type) {
+Store* backpack_store(GameState& state, std::string_view type) {
     const std::string canonical = state::category(type);
     if (same_ignoring_ascii_case(canonical, "Component")) return &state.backpack.Components;
     if (same_ignoring_ascii_case(canonical, "Consumable")) return &state.backpack.Consumables;
@@ -121,9 +121,9 @@ Counts* backpack_store(GameState& state, std::string_view type) {
 // Counts of the backpack may go below zero and are never dropped here.
 void change_backpack(GameState& state, const backpack_change::BackpackChange& change) {
     for (const auto& entry : change.Added)
-        if (Counts* store = backpack_store(state, entry.Type)) add(*store, canonicalise(entry.Name), entry.Count);
+        if (Store* store = backpack_store(state, entry.Type)) add(*store, canonicalise(entry.Name), entry.Count);
     for (const auto& entry : change.Removed)
-        if (Counts* store = backpack_store(state, entry.Type)) lower(*store, canonicalise(entry.Name), entry.Count);
+        if (Store* store = backpack_store(state, entry.Type)) lower(*store, canonicalise(entry.Name), entry.Count);
 }
 
 // The hold gains what is bought, collected or refined, and loses what is
@@ -160,15 +160,15 @@ void list_materials(GameState& state, const materials::Materials& lists) {
 }
 
 void collect_material(GameState& state, const material_collected::MaterialCollected& collected) {
-    if (Counts* store = material_store(state, collected.Category))
+    if (Store* store = material_store(state, collected.Category))
         add(*store, canonicalise(collected.Name), collected.Count);
 }
 void discard_material(GameState& state, const material_discarded::MaterialDiscarded& discarded) {
-    if (Counts* store = material_store(state, discarded.Category))
+    if (Store* store = material_store(state, discarded.Category))
         lower(*store, canonicalise(discarded.Name), discarded.Count);
 }
 void research(GameState& state, const scientific_research::ScientificResearch& research) {
-    if (Counts* store = material_store(state, research.Category))
+    if (Store* store = material_store(state, research.Category))
         lower(*store, canonicalise(research.Name), research.Count);
 }
 

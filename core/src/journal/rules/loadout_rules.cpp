@@ -29,16 +29,27 @@ bool reports_no_ammunition(const ModulesItem& entry) {
            entry.AmmoInClip == 1 && entry.AmmoInHopper == 1;
 }
 
+// The game writes a loadout whenever anything about the ship may have
+// changed, mostly listing the modules as they were: a module fitted as it
+// was stays shared with the snapshots, and so does the whole map when
+// nothing changed.
 void fit_modules(GameState& state, const Loadout& loadout) {
-    state.Modules.clear();
+    const state::ModuleMap& before = *state.Modules;
+    state::ModuleMap fitted;
+    fitted.reserve(loadout.Modules.size());
     for (const ModulesItem& entry : loadout.Modules) {
         state::Module module = state::Module::from(entry);
         if (reports_no_ammunition(entry)) {
             module.AmmoInClip.reset();
             module.AmmoInHopper.reset();
         }
-        state.Modules.insert_or_assign(entry.Slot, std::move(module));
+        const auto unchanged = before.find(entry.Slot);
+        if (unchanged != before.end() && unchanged->second == module)
+            fitted.insert_or_assign(entry.Slot, unchanged->second);
+        else
+            fitted.insert_or_assign(entry.Slot, std::move(module));
     }
+    if (fitted != before) state.Modules = std::move(fitted);
 }
 
 void describe_ship(GameState& state, const Loadout& loadout) {

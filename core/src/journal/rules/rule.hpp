@@ -9,6 +9,11 @@
 //
 // The kind of a pair is the kind whose record the function takes, so a
 // function can never be listed under another kind.
+//
+// The large parts of the state are shared with the snapshots already sent
+// (state/shared.hpp): a rule reads them through `->` and calls `edit()` only
+// when it really changes one, so that an event that changes nothing copies
+// nothing and its result shares the last snapshot.
 
 #include <cstdint>
 #include <string>

@@ -28,7 +28,7 @@ void change_ship(GameState& state, const std::string& ShipType) {
     state.HullValue.reset();
     state.ModulesValue.reset();
     state.Rebuy.reset();
-    state.Modules.clear();
+    state.Modules.reset();
 }
 
 void name_ship(GameState& state, const set_user_ship_name::SetUserShipName& naming) {
@@ -40,7 +40,7 @@ void name_ship(GameState& state, const set_user_ship_name::SetUserShipName& nami
 
 // A new module comes in its factory state.
 void fit_bought_module(GameState& state, const module_buy::ModuleBuy& purchase) {
-    state.Modules.insert_or_assign(purchase.Slot, state::Module{
+    state.Modules.edit().insert_or_assign(purchase.Slot, state::Module{
                                                       .AmmoInClip = std::nullopt,
                                                       .AmmoInHopper = std::nullopt,
                                                       .Engineering = std::nullopt,
@@ -56,25 +56,30 @@ void fit_bought_module(GameState& state, const module_buy::ModuleBuy& purchase) 
 // Exchanges the modules of two slots, or moves one into an empty slot. Each
 // module keeps the slot name it was fitted with.
 void swap_modules(GameState& state, const module_swap::ModuleSwap& swap) {
-    auto from = state.Modules.extract(swap.FromSlot);
-    if (from.empty()) return;
-    auto to = state.Modules.extract(swap.ToSlot);
+    if (!state.Modules->contains(swap.FromSlot)) return;
+    state::ModuleMap& modules = state.Modules.edit();
+    auto from = modules.extract(swap.FromSlot);
+    auto to = modules.extract(swap.ToSlot);
     from.key() = swap.ToSlot;
-    state.Modules.insert(std::move(from));
+    modules.insert(std::move(from));
     if (!to.empty()) {
         to.key() = swap.FromSlot;
-        state.Modules.insert(std::move(to));
+        modules.insert(std::move(to));
     }
 }
 
 // A craft on a slot whose module is not the crafted one leaves that
 // module's engineering alone. Refusals are not reported.
 void engineer_module(GameState& state, const engineer_craft::EngineerCraft& craft) {
-    const auto fitted = state.Modules.find(craft.Slot);
-    if (fitted == state.Modules.end()) return;
-    state::Module& module = fitted->second;
+    const auto fitted = state.Modules->find(craft.Slot);
+    if (fitted == state.Modules->end()) return;
+    const state::Module& module = fitted->second;
     if (module.Item != canonicalise(craft.Module)) return;
-    module.Engineering = state::ModuleEngineering::from(craft);
+    auto engineering = state::ModuleEngineering::from(craft);
+    if (module.Engineering == engineering) return;
+    // Copies the slots' keys and this one module; the other modules stay
+    // shared with the snapshots.
+    state.Modules.edit().at(craft.Slot).edit().Engineering = std::move(engineering);
 }
 
 void buy_ship(GameState& state, const shipyard_buy::ShipyardBuy& purchase) {
@@ -87,9 +92,13 @@ void swap_ship(GameState& state, const shipyard_swap::ShipyardSwap& swap) {
     change_ship(state, swap.ShipType);
 }
 
-void sell_module(GameState& state, const module_sell::ModuleSell& sale) { state.Modules.erase(sale.Slot); }
+void remove_module(GameState& state, const std::string& slot) {
+    if (state.Modules->contains(slot)) state.Modules.edit().erase(slot);
+}
 
-void store_module(GameState& state, const module_store::ModuleStore& storing) { state.Modules.erase(storing.Slot); }
+void sell_module(GameState& state, const module_sell::ModuleSell& sale) { remove_module(state, sale.Slot); }
+
+void store_module(GameState& state, const module_store::ModuleStore& storing) { remove_module(state, storing.Slot); }
 
 constexpr KindRule rules[] = {
     rule<name_ship>(),

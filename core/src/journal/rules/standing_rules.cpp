@@ -54,13 +54,16 @@ state::EngineerProgress standing(const std::optional<std::int64_t>& rank,
 void set_engineer_standing(GameState& state, const engineer_progress::EngineerProgress& progress) {
     if (engineer_progress_refusal(progress)) return;
     if (progress.Progress) {
-        state.Engineers.insert_or_assign(*progress.Engineer,
-                                         standing(progress.Rank, progress.RankProgress, *progress.Progress));
+        auto engineer = standing(progress.Rank, progress.RankProgress, *progress.Progress);
+        const auto known = state.Engineers->find(*progress.Engineer);
+        if (known != state.Engineers->end() && known->second == engineer) return;
+        state.Engineers.edit().insert_or_assign(*progress.Engineer, std::move(engineer));
         return;
     }
-    state.Engineers.clear();
+    state::EngineerMap engineers;
     for (const auto& entry : progress.Engineers)
-        state.Engineers.insert_or_assign(entry.Engineer, standing(entry.Rank, entry.RankProgress, entry.Progress));
+        engineers.insert_or_assign(entry.Engineer, standing(entry.Rank, entry.RankProgress, entry.Progress));
+    if (*state.Engineers != engineers) state.Engineers = std::move(engineers);
 }
 
 // Calls `apply` with the name and the low 32 bits of every rank that the
@@ -87,16 +90,22 @@ void for_each_rank(const RankRecord& record, Apply apply) {
 template <class RankRecord>
 void set_ranks(GameState& state, const RankRecord& ranks) {
     for_each_rank(ranks, [&](std::string_view name, std::int32_t rank) {
-        state.ranks.insert_or_assign(std::string(name), std::pair{rank, 0});
+        const std::string key(name);
+        const std::pair value{rank, 0};
+        const auto known = state.ranks->find(key);
+        if (known != state.ranks->end() && known->second == value) return;
+        state.ranks.edit().insert_or_assign(key, value);
     });
 }
 
 // `Progress`: the progress (at most 100) within every rank already known.
 void set_rank_progress(GameState& state, const progress::Progress& progress) {
     for_each_rank(progress, [&](std::string_view name, std::int32_t value) {
-        auto known = state.ranks.find(std::string(name));
-        if (known == state.ranks.end()) return;
-        known->second.second = std::min(value, 100);
+        const std::string key(name);
+        const std::int32_t capped = std::min(value, 100);
+        const auto known = state.ranks->find(key);
+        if (known == state.ranks->end() || known->second.second == capped) return;
+        state.ranks.edit().at(key).second = capped;
     });
 }
 
@@ -110,10 +119,12 @@ void set_powerplay(GameState& state, const powerplay::Powerplay& powerplay) {
 }
 
 void update_friends(GameState& state, const friends::Friends& friends) {
-    if (friends.Status == "Added" || friends.Status == "Online")
-        state.friends.insert(friends.Name);
+    const bool online = friends.Status == "Added" || friends.Status == "Online";
+    if (state.friends->contains(friends.Name) == online) return;
+    if (online)
+        state.friends.edit().insert(friends.Name);
     else
-        state.friends.erase(friends.Name);
+        state.friends.edit().erase(friends.Name);
 }
 
 constexpr KindRule rules[] = {
