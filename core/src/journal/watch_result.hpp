@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "journal/result_backlog.hpp"
 #include "schema2/journal_event.hpp"
 #include "state/snapshots.hpp"
 
@@ -13,6 +14,7 @@ namespace velk_core::journal {
 // `message` as the text of a RuntimeError.
 struct WatchError {
     std::string message;
+    BacklogEntry waiting{};  // counts the result while it waits (result_backlog.hpp)
 };
 
 // One emitted event with a snapshot of the state taken after it. Results
@@ -21,6 +23,7 @@ struct WatchError {
 struct StateAndEvent {
     state::StateSnapshot state;
     schema2::JournalEvent event;
+    BacklogEntry waiting{};  // counts the result while it waits (result_backlog.hpp)
 };
 
 // The message of the output channel.
