@@ -5,7 +5,7 @@
 Given directories, it follows them until Ctrl-C; what the journal held before
 the start is read into the game state but not printed. Given none, it writes
 a short sample session into a temporary directory, as the game would, and
-follows that until the session's last event.
+follows that until every line of it has arrived.
 """
 import argparse
 import pprint
@@ -20,7 +20,7 @@ from event_lines import error_line, event_line, note_line
 from sample_session import SessionWriter, sample_session
 
 WAIT_MS = 200
-# How long to wait, once the sample's writer is done, for the last event.
+# How long to wait, once the sample's writer is done, for the last results.
 LAST_EVENT_GRACE_SECONDS = 3.0
 
 
@@ -41,15 +41,15 @@ def follow_sample_session(directory, on_event, on_error, pace=0.4, warmup=0.5, o
     """Writes the sample session into `directory` while following it.
 
     `on_note(text)` is told what to look for just before a result that shows
-    something worth a word. Returns True once the session's last event has
-    arrived, False if it did not arrive in time after the last line was
-    written.
+    something worth a word. Returns True once every step's result has
+    arrived (each step brings one: the Market line and Market.json bring one
+    together), False if they did not all arrive in time after the last line
+    was written.
     """
     steps = sample_session(datetime.now(timezone.utc))
-    last_kind = steps[-1].kind
     # Each note comes once, before the first result of its kind (None: an error).
     notes = {step.kind: step.note for step in steps if step.note}
-    arrived = False
+    received = 0
     writer_done_at = None
 
     def tell(kind):
@@ -57,18 +57,20 @@ def follow_sample_session(directory, on_event, on_error, pace=0.4, warmup=0.5, o
             on_note(notes.pop(kind))
 
     def take(event):
-        nonlocal arrived
+        nonlocal received
         tell(event["event"])
         on_event(event)
-        arrived = arrived or event["event"] == last_kind
+        received += 1
 
     def take_error(error):
+        nonlocal received
         tell(None)
         on_error(error)
+        received += 1
 
     def done():
         nonlocal writer_done_at
-        if arrived:
+        if received == len(steps):
             return True
         if writer_done_at is None and not writer.is_alive():
             writer_done_at = time.monotonic()
@@ -81,7 +83,7 @@ def follow_sample_session(directory, on_event, on_error, pace=0.4, warmup=0.5, o
             follow(watcher, take, take_error, done)
         finally:
             writer.stop()
-    return arrived
+    return received == len(steps)
 
 
 def printer(full):
@@ -128,7 +130,7 @@ def main(argv):
         finished = follow_sample_session(directory, count_and_print, count_and_print_error, pace=args.pace,
                                          on_note=lambda note: print(note_line(note), flush=True))
     if not finished:
-        print("The sample session's last event did not arrive.", file=sys.stderr)
+        print("Not every line of the sample session arrived.", file=sys.stderr)
         return 1
     print(f"The sample session is over: {counts['events']} events and {counts['errors']} error(s).")
     return 0
