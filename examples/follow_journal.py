@@ -21,7 +21,7 @@ from sample_session import SessionWriter, sample_session
 
 WAIT_MS = 200
 # How long to wait, once the sample's writer is done, for the last results.
-LAST_EVENT_GRACE_SECONDS = 3.0
+LAST_RESULTS_GRACE_SECONDS = 3.0
 
 
 def follow(watcher, on_event, on_error, done):
@@ -74,7 +74,7 @@ def follow_sample_session(directory, on_event, on_error, pace=0.4, warmup=0.5, o
             return True
         if writer_done_at is None and not writer.is_alive():
             writer_done_at = time.monotonic()
-        return writer_done_at is not None and time.monotonic() - writer_done_at > LAST_EVENT_GRACE_SECONDS
+        return writer_done_at is not None and time.monotonic() - writer_done_at > LAST_RESULTS_GRACE_SECONDS
 
     writer = SessionWriter(directory, steps, pace=pace, warmup=warmup)
     with _native_watcher.Watcher([directory]) as watcher:
