@@ -25,6 +25,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "concurrency/channel.hpp"
 #include "journal/journal.hpp"
 #include "schema2/journal_event.hpp"
@@ -202,6 +204,9 @@ BENCHMARK(BM_SimdjsonOndemandVisit)->Unit(benchmark::kMillisecond);
 // Keeps the bytes per second of each run for the closing medians.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so that the figures read well in a file.
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
