@@ -1,6 +1,7 @@
 #include "watcher_class.hpp"
 
 #include <array>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "borrow_flag.hpp"
 #include "concurrency/channel.hpp"
 #include "concurrency/deadline.hpp"
+#include "detached.hpp"
 #include "dict_writer.hpp"
 #include "panic.hpp"
 #include "state_classes.hpp"
@@ -163,6 +165,16 @@ int stop_requested(PyObject* stop_event) {
     return PyObject_IsTrue(answer.get());
 }
 
+// "timeout_ms": an int from 0 to 2**64 - 1.
+bool to_timeout(PyObject* value, std::uint64_t& out) {
+    PyRef index(PyNumber_Index(value));
+    if (!index) return false;
+    const unsigned long long converted = PyLong_AsUnsignedLongLong(index.get());
+    if (converted == static_cast<unsigned long long>(-1) && PyErr_Occurred()) return false;
+    out = converted;
+    return true;
+}
+
 PyObject* result_to_python(WatchResult&& result) {
     if (auto* failure = std::get_if<velk_core::journal::WatchError>(&result)) {
         PyErr_SetString(PyExc_RuntimeError, failure->message.c_str());
@@ -181,13 +193,8 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         std::array<PyObject*, 2> bound{};
         if (!bind_arguments(Signature{"Watcher.watch()", watch_params}, args, nargs, kwnames, bound))
             return nullptr;
-        PyRef index(PyNumber_Index(bound[0]));
-        if (!index) {
-            prefix_argument_error("timeout_ms");
-            return nullptr;
-        }
-        const unsigned long long timeout_ms = PyLong_AsUnsignedLongLong(index.get());
-        if (timeout_ms == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+        std::uint64_t timeout_ms = 0;
+        if (!to_timeout(bound[0], timeout_ms)) {
             prefix_argument_error("timeout_ms");
             return nullptr;
         }
@@ -201,11 +208,8 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         if (stop < 0) return nullptr;
         if (stop > 0) return PyUnicode_FromString("stop");
 
-        const auto deadline = velk_core::concurrency::deadline_after(static_cast<std::uint64_t>(timeout_ms));
-        velk_core::concurrency::RecvResult<WatchResult> received;
-        Py_BEGIN_ALLOW_THREADS
-        received = object->receiver.recv_until(deadline);
-        Py_END_ALLOW_THREADS
+        const auto deadline = velk_core::concurrency::deadline_after(timeout_ms);
+        auto received = detached([&] { return object->receiver.recv_until(deadline); });
         if (received) return result_to_python(std::move(*received.message));
         if (received.error == velk_core::concurrency::RecvError::Disconnected) Py_RETURN_NONE;
         if (PyErr_CheckSignals() < 0) return nullptr;
