@@ -11,10 +11,9 @@
 #include "arguments.hpp"
 #include "borrow_flag.hpp"
 #include "concurrency/channel.hpp"
-#include "concurrency/deadline.hpp"
-#include "detached.hpp"
 #include "dict_writer.hpp"
 #include "panic.hpp"
+#include "result_wait.hpp"
 #include "state_classes.hpp"
 #include "type_cache.hpp"
 #include "watcher/journal_watcher.hpp"
@@ -23,7 +22,7 @@ namespace vorund {
 namespace {
 
 using velk_core::journal::WatchResult;
-using Receiver = velk_core::concurrency::Receiver<WatchResult>;
+using Receiver = ResultReceiver;
 
 struct WatcherObject {
     PyObject_HEAD
@@ -208,11 +207,9 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         if (stop < 0) return nullptr;
         if (stop > 0) return PyUnicode_FromString("stop");
 
-        const auto deadline = velk_core::concurrency::deadline_after(timeout_ms);
-        auto received = detached([&] { return object->receiver.recv_until(deadline); });
-        if (received) return result_to_python(std::move(*received.message));
-        if (received.error == velk_core::concurrency::RecvError::Disconnected) Py_RETURN_NONE;
-        if (PyErr_CheckSignals() < 0) return nullptr;
+        WaitEnd waited = wait_for_result(object->receiver, timeout_ms);
+        if (waited.result) return result_to_python(std::move(*waited.result));
+        if (waited.raised) return nullptr;
         return PyUnicode_FromString("timeout");
     });
 }
