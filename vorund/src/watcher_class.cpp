@@ -13,6 +13,7 @@
 #include "concurrency/channel.hpp"
 #include "dict_writer.hpp"
 #include "panic.hpp"
+#include "py_text.hpp"
 #include "result_wait.hpp"
 #include "state_classes.hpp"
 #include "type_cache.hpp"
@@ -176,7 +177,7 @@ bool to_timeout(PyObject* value, std::uint64_t& out) {
 
 PyObject* result_to_python(WatchResult&& result) {
     if (auto* failure = std::get_if<velk_core::journal::WatchError>(&result)) {
-        PyErr_SetString(PyExc_RuntimeError, failure->message.c_str());
+        raise_text(PyExc_RuntimeError, failure->message);
         return nullptr;
     }
     auto& pair = std::get<velk_core::journal::StateAndEvent>(result);
@@ -205,12 +206,12 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         }
         const int stop = stop_requested(bound[1]);
         if (stop < 0) return nullptr;
-        if (stop > 0) return PyUnicode_FromString("stop");
+        if (stop > 0) return text_object("stop").release();
 
         WaitEnd waited = wait_for_result(object->receiver, timeout_ms);
         if (waited.result) return result_to_python(std::move(*waited.result));
         if (waited.raised) return nullptr;
-        return PyUnicode_FromString("timeout");
+        return text_object("timeout").release();
     });
 }
 
