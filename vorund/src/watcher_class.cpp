@@ -34,31 +34,6 @@ struct WatcherObject {
 
 WatcherObject* as_watcher(PyObject* self) { return reinterpret_cast<WatcherObject*>(self); }
 
-// Holds a shared borrow for the life of a watch call.
-class SharedBorrow {
-public:
-    explicit SharedBorrow(BorrowFlag& flag) : flag_(flag.try_share() ? &flag : nullptr) {}
-    ~SharedBorrow() {
-        if (flag_) flag_->unshare();
-    }
-    explicit operator bool() const { return flag_ != nullptr; }
-
-private:
-    BorrowFlag* flag_;
-};
-
-class ExclusiveBorrow {
-public:
-    explicit ExclusiveBorrow(BorrowFlag& flag) : flag_(flag.try_take() ? &flag : nullptr) {}
-    ~ExclusiveBorrow() {
-        if (flag_) flag_->give_back();
-    }
-    explicit operator bool() const { return flag_ != nullptr; }
-
-private:
-    BorrowFlag* flag_;
-};
-
 // "paths": any sequence of str, but not a str itself.
 bool to_paths(PyObject* value, std::vector<std::string>& out) {
     if (PyUnicode_Check(value)) {
