@@ -12,6 +12,7 @@
 #include "borrow_flag.hpp"
 #include "concurrency/channel.hpp"
 #include "dict_writer.hpp"
+#include "fork_generation.hpp"
 #include "panic.hpp"
 #include "py_text.hpp"
 #include "result_wait.hpp"
@@ -30,9 +31,19 @@ struct WatcherObject {
     velk_core::watcher::JournalWatcher watcher;
     Receiver receiver;
     BorrowFlag borrow;
+    std::uint64_t made_in;  // the fork generation of the process that made it
 };
 
 WatcherObject* as_watcher(PyObject* self) { return reinterpret_cast<WatcherObject*>(self); }
+
+// A forked child holds a copy of the Watcher without its worker, and maybe
+// with a lock that a thread of the parent held at the fork.
+bool in_forked_child(PyObject* self) { return as_watcher(self)->made_in != fork_generation(); }
+
+PyObject* forked_child_error() {
+    raise_text(PyExc_RuntimeError, "Watcher cannot be used in a forked child process");
+    return nullptr;
+}
 
 // "paths": any sequence of str, but not a str itself.
 bool to_paths(PyObject* value, std::vector<std::string>& out) {
@@ -74,6 +85,7 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
             prefix_argument_error("paths");
             return nullptr;
         }
+        if (!count_forks()) return PyErr_NoMemory();
         PyObject* self = type->tp_alloc(type, 0);
         if (self == nullptr) return nullptr;
         auto [sender, receiver] = velk_core::concurrency::Channel<WatchResult>::unbounded();
@@ -81,6 +93,7 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
         new (&object->watcher) velk_core::watcher::JournalWatcher(std::move(sender));
         new (&object->receiver) Receiver(std::move(receiver));
         new (&object->borrow) BorrowFlag();
+        object->made_in = fork_generation();
         for (auto& path : paths) object->watcher.add_impl(path);
         return self;
     });
@@ -89,14 +102,16 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 void watcher_dealloc(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
     auto* object = as_watcher(self);
-    {
+    // In a forked child the watcher's parts are leaked, not dropped: dropping
+    // them would take locks that a thread left behind may hold for good.
+    if (!in_forked_child(self)) {
         // Dropping the watcher may wait for the worker's locks briefly.
         Py_BEGIN_ALLOW_THREADS
         object->watcher.~JournalWatcher();
         object->receiver.~Receiver();
         Py_END_ALLOW_THREADS
+        object->borrow.~BorrowFlag();
     }
-    object->borrow.~BorrowFlag();
     type->tp_free(self);
     Py_DECREF(type);
 }
@@ -123,11 +138,16 @@ PyObject* watcher_exit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, 
         std::array<PyObject*, 3> bound{};
         if (!bind_arguments(Signature{"Watcher.__exit__()", exit_params}, args, nargs, kwnames, bound))
             return nullptr;
+        if (in_forked_child(self)) return forked_child_error();
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         as_watcher(self)->watcher.stop(false);
         Py_RETURN_NONE;
     });
+}
+
+PyObject* enter_unless_forked(PyObject* self, PyObject* args) {
+    return in_forked_child(self) ? forked_child_error() : watcher_enter(self, args);
 }
 
 // Asks the stop event once; -1 with the error set, else its truth value.
@@ -173,6 +193,7 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
             prefix_argument_error("timeout_ms");
             return nullptr;
         }
+        if (in_forked_child(self)) return forked_child_error();
         auto* object = as_watcher(self);
         SharedBorrow borrow(object->borrow);
         if (!borrow) {
@@ -193,7 +214,7 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
 PyMethodDef watcher_methods[] = {
     {"watch", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_watch)),
      METH_FASTCALL | METH_KEYWORDS, "watch($self, timeout_ms, stop_event)\n--\n\n"},
-    {"__enter__", &watcher_enter, METH_NOARGS, "__enter__($self)\n--\n\n"},
+    {"__enter__", &enter_unless_forked, METH_NOARGS, "__enter__($self)\n--\n\n"},
     {"__exit__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_exit)),
      METH_FASTCALL | METH_KEYWORDS, "__exit__($self, _exc_type, _exc_value, _traceback)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
