@@ -22,7 +22,7 @@ bool init_panic_exception() {
     return true;
 }
 
-void raise_panic(std::string_view message) noexcept {
+void raise_panic(std::string_view message) {
     PyObject* type = panic_exception_type();
     raise_text(type != nullptr ? type : PyExc_SystemError, message);
 }

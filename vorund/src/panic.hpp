@@ -23,7 +23,7 @@ PyObject* panic_exception_type();
 bool init_panic_exception();
 
 // Raises PanicException with `message`.
-void raise_panic(std::string_view message) noexcept;
+void raise_panic(std::string_view message);
 
 // Not noexcept: a forced unwind must be able to leave it.
 template <class Result, class Body>
