@@ -44,9 +44,6 @@ namespace {
 
 using namespace schema2;
 
-template <auto Member>
-using record_of_member = typename detail::member_pointer<decltype(Member)>::record;
-
 // An amount the event may leave out counts as 0.
 std::int64_t amount(std::int64_t value) { return value; }
 std::int64_t amount(const std::optional<std::int64_t>& value) { return value.value_or(0); }

@@ -22,6 +22,8 @@ Record& record_of(schema2::JournalEvent& event) {
     return *record;
 }
 
+// The record type that a member pointer belongs to:
+// `record_of_member<&market_buy::MarketBuy::TotalCost>` is MarketBuy.
 namespace detail {
 template <class>
 struct member_pointer;
@@ -31,13 +33,7 @@ struct member_pointer<Value Record::*> {
 };
 }  // namespace detail
 
-// One member of the record of an event whose kind has been checked, named by
-// its pointer: `member_of<&market_buy::MarketBuy::TotalCost>(event)`. Lets a
-// rule table name the kind's record and member in one place.
 template <auto Member>
-const auto& member_of(const schema2::JournalEvent& event) {
-    using Record = typename detail::member_pointer<decltype(Member)>::record;
-    return record_of<Record>(event).*Member;
-}
+using record_of_member = typename detail::member_pointer<decltype(Member)>::record;
 
 }  // namespace velk_core::journal::rules

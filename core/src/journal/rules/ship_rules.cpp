@@ -40,17 +40,18 @@ void name_ship(GameState& state, const set_user_ship_name::SetUserShipName& nami
 
 // A new module comes in its factory state.
 void fit_bought_module(GameState& state, const module_buy::ModuleBuy& purchase) {
-    state.Modules.edit().insert_or_assign(purchase.Slot, state::Module{
-                                                      .AmmoInClip = std::nullopt,
-                                                      .AmmoInHopper = std::nullopt,
-                                                      .Engineering = std::nullopt,
-                                                      .Health = 1.0,
-                                                      .Item = canonicalise(purchase.BuyItem),
-                                                      .On = true,
-                                                      .Priority = 1,
-                                                      .Slot = purchase.Slot,
-                                                      .Value = purchase.BuyPrice,
-                                                  });
+    state::Module bought{
+        .AmmoInClip = std::nullopt,
+        .AmmoInHopper = std::nullopt,
+        .Engineering = std::nullopt,
+        .Health = 1.0,
+        .Item = canonicalise(purchase.BuyItem),
+        .On = true,
+        .Priority = 1,
+        .Slot = purchase.Slot,
+        .Value = purchase.BuyPrice,
+    };
+    state.Modules.edit().insert_or_assign(purchase.Slot, std::move(bought));
 }
 
 // Exchanges the modules of two slots, or moves one into an empty slot. Each
