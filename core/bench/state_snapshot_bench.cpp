@@ -9,7 +9,9 @@
 // allocations made while the event was tracked and its snapshot taken;
 // BM_WaitingSnapshots keeps the snapshots of many events alive, as a
 // consumer that falls behind does, and reports the heap they hold per result
-// (the events themselves not counted).
+// (the events themselves not counted). Given a journal file (--journal=FILE
+// or VELK_BENCH_JOURNAL, written by tools/sample_journal.py), it also times
+// the tracker and the snapshots over that file's real kind mix.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -17,9 +19,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "concurrency/channel.hpp"
@@ -182,6 +186,78 @@ VELK_SNAPSHOT_CASES(BM_TrackAndSnapshot);
 VELK_SNAPSHOT_CASES(BM_ReadLine);
 VELK_SNAPSHOT_CASES(BM_WaitingSnapshots, ->Iterations(3));
 
+// A journal file's lines (tools/sample_journal.py), each without its line end.
+std::vector<std::string> journal_lines(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// The whole file as a live journal would take it: each event through the
+// tracker, and a snapshot for each event sent, dropped at once as by a
+// receiver that keeps up; or the tracker alone, as in the start-up replay.
+// The events are read beforehand, untimed; per line.
+void BM_TrackJournal(benchmark::State& state, const std::vector<std::string>& lines, bool with_snapshots) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Journal journal("/nonexistent-journal-dir", std::chrono::seconds(5),
+                        velk_core::concurrency::Channel<WatchResult>::unbounded().first);
+        std::vector<JournalEvent> events;
+        events.reserve(lines.size());
+        for (const auto& line : lines) events.push_back(read(line));
+        std::vector<JournalEvent> sent;  // freed untimed, as the receiver frees them
+        sent.reserve(lines.size());
+        state.ResumeTiming();
+        for (auto& event : events) {
+            auto emitted = journal.parse_entry(std::move(event));
+            if (!emitted) continue;
+            if (with_snapshots) {
+                auto snapshot = take_snapshot(journal);
+                benchmark::DoNotOptimize(snapshot.get());
+            }
+            sent.push_back(std::move(*emitted));
+        }
+        state.PauseTiming();
+        events.clear();
+        sent.clear();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * lines.size()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// With --journal=FILE (or VELK_BENCH_JOURNAL), also the tracker over that
+// file's lines.
+int main(int argc, char** argv) {
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string path;
+    constexpr std::string_view flag = "--journal=";
+    for (auto it = arguments.begin(); it != arguments.end();) {
+        if (std::string_view(*it).starts_with(flag)) {
+            path = std::string_view(*it).substr(flag.size());
+            it = arguments.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (const char* given = std::getenv("VELK_BENCH_JOURNAL"); path.empty() && given) path = given;
+    static std::vector<std::string> lines;
+    if (!path.empty()) {
+        lines = journal_lines(path);
+        benchmark::RegisterBenchmark("BM_TrackAndSnapshotJournal", BM_TrackJournal, lines, true)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_TrackJournal", BM_TrackJournal, lines, false)->Unit(benchmark::kMillisecond);
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
