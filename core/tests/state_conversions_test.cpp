@@ -85,6 +85,53 @@ TEST(ModuleFrom, TakesAFittedModuleAsTheLoadoutGivesIt) {
     EXPECT_EQ(velk_test::written(event), before);  // the event's entries are left as they were
 }
 
+TEST(ModuleMatches, WhatFromWouldBuildAndNothingElse) {
+    using schema2::loadout::ModulesItem;
+    const auto event = velk_test::read_event(
+        loadout_line(std::string(kPlainModule) + "," + kModuleWithEmptyEngineering + "," + kEngineeredModule));
+    const auto& modules = event.get_if<schema2::loadout::Loadout>()->Modules;
+    for (const ModulesItem& entry : modules) EXPECT_TRUE(Module::from(entry).matches_apart_from_ammunition(entry));
+
+    // One change to any member taken over makes another module.
+    const ModulesItem& engineered = modules[2];
+    const struct {
+        const char* change;
+        void (*apply)(ModulesItem&);
+    } changes[] = {
+        {"Health", [](ModulesItem& m) { m.Health = 0.5; }},
+        {"Item", [](ModulesItem& m) { m.Item = "int_hyperdrive_size5_class4"; }},
+        {"On", [](ModulesItem& m) { m.On = false; }},
+        {"Priority", [](ModulesItem& m) { m.Priority = 3; }},
+        {"Slot", [](ModulesItem& m) { m.Slot = "Slot01_Size5"; }},
+        {"Value", [](ModulesItem& m) { m.Value = 1; }},
+        {"no Engineering", [](ModulesItem& m) { m.Engineering.reset(); }},
+        {"BlueprintID", [](ModulesItem& m) { m.Engineering->BlueprintID = 1; }},
+        {"BlueprintName", [](ModulesItem& m) { m.Engineering->BlueprintName = "FSD_FastBoot"; }},
+        {"Engineer", [](ModulesItem& m) { m.Engineering->Engineer.reset(); }},
+        {"EngineerID", [](ModulesItem& m) { m.Engineering->EngineerID = 1; }},
+        {"ExperimentalEffect", [](ModulesItem& m) { m.Engineering->ExperimentalEffect = "special_fsd_cooled"; }},
+        {"ExperimentalEffect_Localised", [](ModulesItem& m) { m.Engineering->ExperimentalEffect_Localised.reset(); }},
+        {"Level", [](ModulesItem& m) { m.Engineering->Level = 4; }},
+        {"Quality", [](ModulesItem& m) { m.Engineering->Quality = 0.5; }},
+        {"a modifier fewer", [](ModulesItem& m) { m.Engineering->Modifiers.pop_back(); }},
+        {"Label", [](ModulesItem& m) { m.Engineering->Modifiers[0].Label = "Integrity"; }},
+        {"LessIsGood", [](ModulesItem& m) { m.Engineering->Modifiers[1].LessIsGood = 0; }},
+        {"OriginalValue", [](ModulesItem& m) { m.Engineering->Modifiers[0].OriginalValue = 21.0; }},
+        {"modifier Value", [](ModulesItem& m) { m.Engineering->Modifiers[0].Value = 27.0; }},
+        {"ValueStr", [](ModulesItem& m) { m.Engineering->Modifiers[2].ValueStr = "$WeaponMode_Auto;"; }},
+        {"ValueStr_Localised", [](ModulesItem& m) { m.Engineering->Modifiers[2].ValueStr_Localised.reset(); }},
+    };
+    const Module fitted = Module::from(engineered);
+    for (const auto& c : changes) {
+        ModulesItem changed = engineered;
+        c.apply(changed);
+        EXPECT_FALSE(fitted.matches_apart_from_ammunition(changed)) << c.change;
+    }
+    ModulesItem reloaded = engineered;
+    reloaded.AmmoInClip = 5;
+    EXPECT_TRUE(fitted.matches_apart_from_ammunition(reloaded));  // the loadout rule judges ammunition
+}
+
 TEST(ModuleModifierFrom, CraftModifierAlwaysCarriesLessIsGood) {
     const schema2::engineer_craft::ModifiersItem item{
         .Label = "WeaponMode",

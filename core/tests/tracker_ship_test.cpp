@@ -78,6 +78,22 @@ TEST(LoadoutReplay, ALoadoutDescribesTheShipWhole) {
              s.ShipName = "Velka";
              s.Modules = {{"FrameShiftDrive", fsd()}};
          }},
+        {"a module listed anew with other values replaces the one fitted",
+         {loadout("Anaconda", "Velka", kFsd + "," + kLaser),
+          loadout("Anaconda", "Velka",
+                  module_entry("FrameShiftDrive", "Int_Hyperdrive_Size5_Class5", R"("Value":6000)") + "," +
+                      module_entry("MediumHardpoint1", "hpt_pulselaser_gimbal_medium",
+                                   R"("AmmoInClip":90,"AmmoInHopper":1)"))},
+         [](GameState& s) {
+             anaconda(s);
+             s.ShipName = "Velka";
+             Module drive = fsd();
+             drive.Value = 6000;
+             Module laser = fitted("MediumHardpoint1", "hpt_pulselaser_gimbal_medium");
+             laser.AmmoInClip = 90;
+             laser.AmmoInHopper = 1;
+             s.Modules = {{"FrameShiftDrive", drive}, {"MediumHardpoint1", laser}};
+         }},
         {"a fighter's or a buggy's loadout is not the ship's",
          {loadout("Anaconda", "Velka", kFsd), loadout("empire_fighter", "", ""), loadout("TestBuggy", " ", kLaser)},
          [](GameState& s) {

@@ -1,5 +1,6 @@
 #include "state/ship_parts.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "schema2/events/engineer_craft.hpp"
@@ -17,6 +18,23 @@ ModuleModifier from_loadout_modifier(schema2::loadout::ModifiersItem&& item) {
         .ValueStr = std::move(item.ValueStr),
         .ValueStr_Localised = std::move(item.ValueStr_Localised),
     };
+}
+
+// What `from_loadout_modifier` and `ModuleEngineering::from` take over,
+// compared member by member.
+bool same_modifier(const ModuleModifier& modifier, const schema2::loadout::ModifiersItem& item) {
+    return modifier.Label == item.Label && modifier.LessIsGood == item.LessIsGood &&
+           modifier.OriginalValue == item.OriginalValue && modifier.Value == item.Value &&
+           modifier.ValueStr == item.ValueStr && modifier.ValueStr_Localised == item.ValueStr_Localised;
+}
+
+bool same_engineering(const ModuleEngineering& engineering, const schema2::loadout::Engineering& item) {
+    return engineering.BlueprintID == item.BlueprintID && engineering.BlueprintName == item.BlueprintName &&
+           engineering.Engineer == item.Engineer && engineering.EngineerID == item.EngineerID &&
+           engineering.ExperimentalEffect == item.ExperimentalEffect &&
+           engineering.ExperimentalEffect_Localised == item.ExperimentalEffect_Localised &&
+           engineering.Level == item.Level && engineering.Quality == item.Quality &&
+           std::ranges::equal(engineering.Modifiers, item.Modifiers, same_modifier);
 }
 
 }  // namespace
@@ -80,6 +98,13 @@ Module Module::from(const schema2::loadout::ModulesItem& item) {
         .Slot = item.Slot,
         .Value = item.Value,
     };
+}
+
+bool Module::matches_apart_from_ammunition(const schema2::loadout::ModulesItem& item) const {
+    if (Engineering.has_value() != item.Engineering.has_value()) return false;
+    if (Engineering && !same_engineering(*Engineering, *item.Engineering)) return false;
+    return Health == item.Health && Item == item.Item && On == item.On && Priority == item.Priority &&
+           Slot == item.Slot && Value == item.Value;
 }
 
 }  // namespace velk_core::state

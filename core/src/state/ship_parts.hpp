@@ -10,6 +10,7 @@ struct ModifiersItem;
 }
 namespace velk_core::schema2::loadout {
 struct Engineering;
+struct ModifiersItem;
 struct ModulesItem;
 }
 
@@ -73,6 +74,11 @@ struct Module {
 
     // One entry of a `Loadout` event's module list, names kept as given.
     static Module from(const schema2::loadout::ModulesItem& item);
+
+    // Whether `from(item)` would hold what this module holds, its
+    // ammunition aside, found without building it: a loadout that lists a
+    // module as it is fitted keeps the module the state holds.
+    bool matches_apart_from_ammunition(const schema2::loadout::ModulesItem& item) const;
 
     bool operator==(const Module&) const = default;
 };

@@ -1,7 +1,10 @@
 #include "journal/rules/loadout_rules.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "schema2/events/loadout.hpp"
 #include "state/names.hpp"
@@ -29,27 +32,55 @@ bool reports_no_ammunition(const ModulesItem& entry) {
            entry.AmmoInClip == 1 && entry.AmmoInHopper == 1;
 }
 
+// The module that an entry fits, as the state holds it.
+state::Module fitted_module(const ModulesItem& entry) {
+    state::Module module = state::Module::from(entry);
+    if (reports_no_ammunition(entry)) {
+        module.AmmoInClip.reset();
+        module.AmmoInHopper.reset();
+    }
+    return module;
+}
+
+bool fitted_as_listed(const state::Module& module, const ModulesItem& entry) {
+    const bool no_ammunition = reports_no_ammunition(entry);
+    return module.AmmoInClip == (no_ammunition ? std::nullopt : entry.AmmoInClip) &&
+           module.AmmoInHopper == (no_ammunition ? std::nullopt : entry.AmmoInHopper) &&
+           module.matches_apart_from_ammunition(entry);
+}
+
+// Whether the loadout lists exactly the modules fitted, each as it is: as
+// many entries as slots, each slot once, no module changed.
+bool lists_the_fitted_modules(const state::ModuleMap& fitted, const Loadout& loadout) {
+    if (loadout.Modules.size() != fitted.size()) return false;
+    std::vector<const state::Shared<state::Module>*> listed;
+    listed.reserve(fitted.size());
+    for (const ModulesItem& entry : loadout.Modules) {
+        const auto held = fitted.find(entry.Slot);
+        if (held == fitted.end() || !fitted_as_listed(held->second, entry)) return false;
+        listed.push_back(&held->second);
+    }
+    std::ranges::sort(listed);
+    return std::ranges::adjacent_find(listed) == listed.end();
+}
+
 // The game writes a loadout whenever anything about the ship may have
-// changed, mostly listing the modules as they were: a module fitted as it
-// was stays shared with the snapshots, and so does the whole map when
-// nothing changed.
+// changed, mostly listing the modules as they are: a module listed as it is
+// fitted stays shared with the snapshots (and is not built anew), and so
+// does the whole map when nothing changed.
 void fit_modules(GameState& state, const Loadout& loadout) {
     const state::ModuleMap& before = *state.Modules;
+    if (lists_the_fitted_modules(before, loadout)) return;
     state::ModuleMap fitted;
     fitted.reserve(loadout.Modules.size());
     for (const ModulesItem& entry : loadout.Modules) {
-        state::Module module = state::Module::from(entry);
-        if (reports_no_ammunition(entry)) {
-            module.AmmoInClip.reset();
-            module.AmmoInHopper.reset();
-        }
-        const auto unchanged = before.find(entry.Slot);
-        if (unchanged != before.end() && unchanged->second == module)
-            fitted.insert_or_assign(entry.Slot, unchanged->second);
+        const auto held = before.find(entry.Slot);
+        if (held != before.end() && fitted_as_listed(held->second, entry))
+            fitted.insert_or_assign(entry.Slot, held->second);
         else
-            fitted.insert_or_assign(entry.Slot, std::move(module));
+            fitted.insert_or_assign(entry.Slot, fitted_module(entry));
     }
-    if (fitted != before) state.Modules = std::move(fitted);
+    state.Modules = std::move(fitted);
 }
 
 void describe_ship(GameState& state, const Loadout& loadout) {
