@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "concurrency/select.hpp"
+#include "watcher/file_changes.hpp"
 #include "watcher/parent_directory.hpp"
 #include "watcher/rescan.hpp"
 
@@ -15,16 +16,22 @@ namespace {
 
 void rescan_every_journal(JournalMap& journals) {
     journals.for_each_write([](const std::filesystem::path&, journal::Journal& journal) {
-        for (Event& event : rescan_events(journal.dir, journal.current_file)) {
-            journal.handle_event(std::move(event));
+        for (const Event& event : rescan_events(journal.dir, journal.current_file)) {
+            for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
         }
     });
+}
+
+void handle_change(JournalMap& journals, journal::FileChange change) {
+    std::optional<std::filesystem::path> directory = parent_directory(change.path);
+    if (!directory) return;
+    journals.write(*directory, [&](journal::Journal& journal) { journal.handle_event(std::move(change)); });
 }
 
 void handle_batch(JournalMap& journals, DebounceResult batch) {
     if (auto* events = std::get_if<std::vector<DebouncedEvent>>(&batch)) {
         // The debouncer's time stamp is of no use to the journal.
-        for (DebouncedEvent& debounced : *events) route_event(journals, std::move(debounced.event));
+        for (const DebouncedEvent& debounced : *events) route_event(journals, debounced.event);
     }
     // A batch of errors only says that the watcher had trouble; the journals
     // learn nothing from it.
@@ -41,15 +48,12 @@ void handle_action(Debouncer& debouncer, const ActionMessage& message) {
 
 }  // namespace
 
-void route_event(JournalMap& journals, Event event) {
+void route_event(JournalMap& journals, const Event& event) {
     if (event.attrs.rescan) {
         rescan_every_journal(journals);
         return;
     }
-    if (event.paths.empty()) return;
-    std::optional<std::filesystem::path> directory = parent_directory(event.paths.front());
-    if (!directory) return;
-    journals.write(*directory, [&](journal::Journal& journal) { journal.handle_event(std::move(event)); });
+    for (journal::FileChange& change : to_file_changes(event)) handle_change(journals, std::move(change));
 }
 
 void run_worker(std::shared_ptr<JournalMap> journals, concurrency::Receiver<ActionMessage> actions,

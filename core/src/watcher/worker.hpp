@@ -7,8 +7,9 @@
 // - the stop channel: a message, or every stop sender gone, ends the worker;
 // - the action channel: watch or unwatch a directory;
 // - the debounced events: each event goes to the journal stored under the
-//   parent directory of the event's first path, which handles it while the
-//   worker holds its shard of the journal map for writing.
+//   parent directory of the path of each file change it stands for, which
+//   handles it while the worker holds its shard of the journal map for
+//   writing.
 // If inotify cannot be set up the worker ends at once, having replayed and
 // watched nothing. Failures to watch and the watcher's own errors are
 // dropped.
@@ -27,10 +28,11 @@ inline constexpr std::chrono::milliseconds kDebounceTimeout{200};
 void run_worker(std::shared_ptr<JournalMap> journals, concurrency::Receiver<ActionMessage> actions,
                 concurrency::Receiver<StopMessage> stop);
 
-// Hands one debounced event to the journal of its directory; an event
-// without paths, whose first path has no parent, or whose parent is not a
-// key of the map, is dropped. A rescan event goes to every journal as the
-// events that bring it up to date (rescan.hpp).
-void route_event(JournalMap& journals, Event event);
+// Hands one debounced event to the journals of its directories, as the file
+// changes it stands for (file_changes.hpp); a change whose path has no
+// parent, or whose parent is not a key of the map, is dropped. A rescan
+// event goes to every journal as the events that bring it up to date
+// (rescan.hpp).
+void route_event(JournalMap& journals, const Event& event);
 
 }  // namespace velk_core::watcher
