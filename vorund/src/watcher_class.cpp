@@ -134,7 +134,10 @@ PyObject* watcher_enter(PyObject* self, PyObject*) {
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         if (auto started = as_watcher(self)->watcher.start(); !started) {
-            raise_panic(started.error().text());
+            // The system refused inotify or a thread: an error the caller can handle.
+            const std::string text = started.error().text();
+            PyRef message(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())));
+            if (message) PyErr_SetObject(PyExc_RuntimeError, message.get());
             return nullptr;
         }
         return Py_NewRef(self);
