@@ -33,20 +33,32 @@ using velk_core::schema2::JournalEvent;
 
 constexpr const char* kJournalName = "Journal.2024-05-01T120000.01.log";
 
-// A directory holding the journal file, made once; it stays for the run.
-const fs::path& journal_dir() {
-    static const fs::path dir = [] {
+// A directory holding the journal file, made once and removed at exit.
+class JournalDir {
+public:
+    JournalDir() {
         std::string pattern = (fs::temp_directory_path() / "velk-replay-XXXXXX").string();
-        const fs::path made = mkdtemp(pattern.data());
-        std::ofstream out(made / kJournalName, std::ios::binary);
+        path_ = mkdtemp(pattern.data());
+        std::ofstream out(path_ / kJournalName, std::ios::binary);
         if (const char* given = std::getenv("VELK_BENCH_JOURNAL")) {
             out << std::ifstream(given, std::ios::binary).rdbuf();
         } else {
             for (const std::string& line : journal_sample_lines(40000)) out << line << "\r\n";
         }
-        return made;
-    }();
-    return dir;
+    }
+    ~JournalDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& journal_dir() {
+    static const JournalDir dir;
+    return dir.path();
 }
 
 fs::path journal_file() { return journal_dir() / kJournalName; }
