@@ -1,7 +1,6 @@
 """Helpers for tests that change a journal directory under a running Watcher."""
 import os
 import subprocess
-import sys
 import textwrap
 import time
 
@@ -73,17 +72,18 @@ def take(watcher, count, timeout=5.0):
 
 
 def run_in_child(script, timeout=60, env=None):
-    """Runs `script` in a fresh interpreter that imports the module as this
-    one does; returns its stdout. A child that hangs or dies fails the test."""
+    """Runs `script` in a fresh interpreter, with the module as `nw` and these
+    helpers at hand; returns its stdout. A child that hangs or dies fails the
+    test."""
+    from conftest import run_child  # not needed, nor imported, in the child
     prelude = textwrap.dedent(f"""\
         import os, resource, sys, time
-        sys.path[:0] = {sys.path!r}
+        sys.path.insert(0, {os.path.dirname(os.path.abspath(__file__))!r})
         import _native_watcher as nw
         from fs_helpers import *
         """)
     try:
-        done = subprocess.run([sys.executable, "-c", prelude + textwrap.dedent(script)],
-                              capture_output=True, text=True, timeout=timeout, env={**os.environ, **(env or {})})
+        done = run_child(prelude + textwrap.dedent(script), timeout=timeout, env=env)
     except subprocess.TimeoutExpired as expired:
         raise AssertionError(f"the child hung; its output: {expired.stdout!r} {expired.stderr!r}") from None
     assert done.returncode == 0, f"the child ended with {done.returncode}: {done.stderr}"
