@@ -5,7 +5,10 @@
 //   * replay: what `Journal::init` does with the directory's newest journal
 //     file (read its lines, read each event, apply it through the state
 //     tracker);
-//   * simdjson DOM, and simdjson On-Demand with a visit of every value.
+//   * simdjson DOM, and simdjson On-Demand with a visit of every value;
+//   * line reading alone, as the replay does it (large reads, each line a
+//     view into the reader's buffer), beside the earlier way (8 KB reads,
+//     each line copied out and checked for UTF-8 as a whole).
 // The medians and the ratios to simdjson DOM follow the table.
 //
 // The journal file comes from tools/sample_journal.py, given by
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,10 +29,13 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "concurrency/channel.hpp"
 #include "journal/journal.hpp"
+#include "journal/line_reader.hpp"
+#include "json/utf8.hpp"
 #include "schema2/journal_event.hpp"
 
 #ifdef VELK_HAVE_SIMDJSON
@@ -96,6 +103,55 @@ void BM_Replay(benchmark::State& state) {
     count_bytes(state);
 }
 BENCHMARK(BM_Replay)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLines(benchmark::State& state) {
+    const fs::path file = sample().dir / journal_file_name;
+    for (auto _ : state) {
+        auto reader = velk_core::journal::LineReader::open(file);
+        if (!reader) {
+            state.SkipWithError("cannot open the journal file");
+            return;
+        }
+        std::string_view line;
+        std::size_t bytes = 0;
+        while (reader->read_line(line) == velk_core::journal::LineReader::Outcome::Line) bytes += line.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    count_bytes(state);
+}
+BENCHMARK(BM_ReadLines)->Unit(benchmark::kMillisecond);
+
+// The yardstick: lines read as before, through 8 KB reads, each copied into
+// a string of its own and checked for UTF-8 before it is read.
+void BM_ReadLinesByCopy(benchmark::State& state) {
+    const fs::path file = sample().dir / journal_file_name;
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        char buffer[8192];
+        std::string partial;
+        std::string line;
+        std::size_t bytes = 0;
+        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;) {
+            for (std::size_t begin = 0; begin < static_cast<std::size_t>(count);) {
+                const std::size_t left = static_cast<std::size_t>(count) - begin;
+                const void* feed = std::memchr(buffer + begin, '\n', left);
+                if (feed == nullptr) {
+                    partial.append(buffer + begin, left);
+                    break;
+                }
+                const std::size_t length = static_cast<const char*>(feed) - (buffer + begin) + 1;
+                line.assign(partial).append(buffer + begin, length);
+                partial.clear();
+                begin += length;
+                if (velk_core::json::is_valid_utf8(line)) bytes += line.size();
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes);
+    }
+    count_bytes(state);
+}
+BENCHMARK(BM_ReadLinesByCopy)->Unit(benchmark::kMillisecond);
 
 #ifdef VELK_HAVE_SIMDJSON
 const std::vector<simdjson::padded_string>& padded_lines() {
@@ -348,6 +404,11 @@ int main(int argc, char** argv) {
         if (ondemand > 0)
             std::printf("reading / On-Demand = %.3f, replay / On-Demand = %.3f\n", reading / ondemand,
                         replay / ondemand);
+        const double lines = reporter.median("BM_ReadLines");
+        const double lines_by_copy = reporter.median("BM_ReadLinesByCopy");
+        if (lines_by_copy > 0)
+            std::printf("line reading %.0f MB/s, by copy from 8 KB reads %.0f MB/s: %.2fx\n", lines / 1e6,
+                        lines_by_copy / 1e6, lines / lines_by_copy);
     }
     benchmark::Shutdown();
     std::error_code error;

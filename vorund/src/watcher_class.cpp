@@ -126,7 +126,8 @@ PyObject* watcher_enter(PyObject* self, PyObject*) {
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         if (auto started = as_watcher(self)->watcher.start(); !started) {
-            raise_panic(started.error().text());
+            // The system refused inotify or a thread: an error the caller can handle.
+            raise_text(PyExc_RuntimeError, started.error().text());
             return nullptr;
         }
         return Py_NewRef(self);

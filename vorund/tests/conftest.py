@@ -70,9 +70,10 @@ def next_event(watcher, timeout_ms=3000):
     return event
 
 
-def run_child(code, timeout=30):
+def run_child(code, timeout=30, env=None):
     """Runs `code` in a fresh interpreter that imports this module; a child that
-    does not end within `timeout` seconds is killed and fails the test."""
-    env = dict(os.environ, PYTHONPATH=os.path.dirname(_native_watcher.__file__))
+    does not end within `timeout` seconds is killed and fails the test.
+    `env` adds variables to the child's environment."""
+    env = dict(os.environ, PYTHONPATH=os.path.dirname(_native_watcher.__file__), **(env or {}))
     return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True, text=True,
                           timeout=timeout)
