@@ -81,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{R"({"event":"Music","a":1e400})", "number out of range at line 1 column 26",
                   "number out of range at line 1 column 27"},
         ErrorCase{R"({"event":"Music","a":"\uDC00"})", "lone leading surrogate in hex escape at line 1 column 28", ""},
-        ErrorCase{R"({"event":"Music","a":"\uD800x"})", "unexpected end of hex escape at line 1 column 28",
-                  "unexpected end of hex escape at line 1 column 29"},
+        // After a leading surrogate, the fault is the byte that is not a
+        // backslash, or the one after the backslash that is not a u.
+        ErrorCase{R"({"event":"Music","a":"\uD800x"})", "unexpected end of hex escape at line 1 column 29", ""},
+        ErrorCase{R"({"event":"Music","a":"\uD800\x"})", "unexpected end of hex escape at line 1 column 30", ""},
+        ErrorCase{"{\"event\":\"Music\",\"a\":\"\\uD800\n\"}", "unexpected end of hex escape at line 2 column 0", ""},
         ErrorCase{"{\"event\":\"Music\",\"a\":\"\x01\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 23", ""},
         ErrorCase{"{\"event\":\"Music\",\"a\":\"\xFF\"}", "invalid unicode code point at line 1 column 24", ""},
         ErrorCase{"{\"a\":1,\n\"event\":7}", "invalid type: integer `7`, expected variant identifier at line 2 column 9",

@@ -333,11 +333,12 @@ Status Parser::parse_escape(std::string& out) {
         append_utf8(out, static_cast<char32_t>(first));
         return {};
     }
-    // A leading surrogate: a trailing one must follow at once.
+    // A leading surrogate: a trailing one must follow at once. The fault
+    // is placed after the byte at which it is found, in both input forms.
     for (char expected : {'\\', 'u'}) {
         const int next = peek();
         if (next == end_of_input) return error_after_peek(message::eof_while_parsing_string);
-        if (next != expected) return error_after_taken(message::unexpected_end_of_hex_escape);
+        if (next != expected) return error_after_peek(message::unexpected_end_of_hex_escape);
         take();
     }
     unsigned second = 0;
