@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "json/parser.hpp"
-#include "json/unexpected.hpp"
+#include "json/float_text.hpp"
+#include "schema2/messages.hpp"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(JsonValue, FloatNotation) {
 }
 
 TEST(JsonValue, UnexpectedTextOfStringsEscapesControls) {
-    EXPECT_EQ(velk_core::json::unexpected_text(Value(std::string("a\"\\\t\r\n\0\x01z", 9))),
+    EXPECT_EQ(velk_core::schema2::message::unexpected_text(Value(std::string("a\"\\\t\r\n\0\x01z", 9))),
               "string \"a\\\"\\\\\\t\\r\\n\\0\\u{1}z\"");
 }
 

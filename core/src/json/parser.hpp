@@ -1,7 +1,10 @@
 #pragma once
-// The JSON syntax reader under the event envelope: a recursive-descent reader
-// over bytes in memory that builds generic values and reports errors with the
-// line and column texts that callers show to users.
+// The JSON syntax reader: a recursive-descent reader over bytes in memory
+// that reports errors with the line and column texts that callers show to
+// users. It knows nothing of events or records. Its callers read a value
+// whole (`parse_value`, `skip_value`) or walk it entry by entry with the
+// array and object steps below, which make the same syntax checks in the
+// same order, so every caller reports the same error at the same place.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "json/number.hpp"
 #include "json/value.hpp"
 #include "util/result.hpp"
 
@@ -28,9 +32,9 @@ public:
     static constexpr int nesting_allowance = 128;
 
     Parser(std::string_view input, InputForm form);
-
-    // Reads any JSON value at the current position.
-    Status parse_value(Value& out);
+    // Reads a part of `outer`'s input that `outer` has read once already
+    // (its errors are found), sharing the scratch space of `outer`'s thread.
+    Parser(std::string_view part, const Parser& outer);
 
     // Skips whitespace and returns the next byte without taking it in.
     int skip_whitespace() {
@@ -54,26 +58,45 @@ public:
         return static_cast<unsigned char>(input_[position_]);
     }
     void take() { ++position_; looked_ = false; }
+    // After an opening quote: takes in the rest of the string when it is
+    // exactly `text`, which holds no quote, backslash or control byte.
+    bool take_string_if(std::string_view text) {
+        const std::size_t end = position_ + text.size();
+        if (end >= input_.size() || input_[end] != '"' || input_.compare(position_, text.size(), text) != 0)
+            return false;
+        position_ = end + 1;
+        looked_ = false;
+        return true;
+    }
+    std::size_t position() const { return position_; }
+    std::string_view input() const { return input_; }
 
+    // Whole values: into a value tree, or checked and passed over.
+    Status parse_value(Value& out);
+    Status skip_value();
+
+    // Scalars. The string readers start after the opening quote and take
+    // in the closing one; `read_string_view` gives a view of the input
+    // itself when the string holds no escape, else of a scratch text that
+    // the next escaped string overwrites.
     Status parse_string(std::string& out);
-    // Reads a string like `parse_string` into a view: of the input itself
-    // when the string holds no escape, else of `buffer`. False where
-    // `parse_string` would fail; for keys and other texts only looked at.
-    bool read_key(std::string& buffer, std::string_view& key);
-    Status parse_number(Value& out);
-    // A number as its class and value, as `Value` would hold it.
-    struct Number {
-        enum class Kind { UInt, Int, Float } kind = Kind::UInt;
-        std::uint64_t unsigned_value = 0;
-        std::int64_t signed_value = 0;  // negative
-        double real_value = 0;
-    };
+    Status read_string_view(std::string_view& out);
     Status parse_number(Number& out);
     // Reads the rest of `true`, `false` or `null` after its first letter.
     Status parse_word_rest(std::string_view rest);
-    // Reads a value that is not an array or object, starting at `first`
-    // (already peeked): used where such a value is the wrong type.
-    Status parse_scalar(int first, Value& out);
+
+    // Arrays, item by item. `begin_array` stands on "[" and tells whether
+    // an item follows; after each item `next_item` tells whether another
+    // does. Once they tell none, the closing bracket is taken in.
+    Status begin_array(bool& has_item);
+    Status next_item(bool& has_item);
+    // Objects, member by member, likewise. Each member is its key
+    // (`read_member_key`, which stands on the key's first byte), the colon
+    // (`read_colon`) and its value.
+    Status begin_object(bool& has_member);
+    Status read_member_key(std::string_view& key);
+    Status read_colon();
+    Status next_member(bool& has_member);
 
     // Nesting: `enter` fails on the bracket that would use up the allowance.
     Status enter();
@@ -84,16 +107,13 @@ public:
     // Errors placed after what has been taken in.
     Error error_after_taken(std::string_view message) const;
 
-    std::size_t position() const { return position_; }
-    bool at_end() const { return position_ >= input_.size(); }
-
     // Members and items of the objects and arrays still being read,
     // innermost last: each gathers its entries here and takes them in one
     // allocation when it closes. Shared by all parsers of the thread.
     struct Scratch {
         std::vector<Member> members;
         std::vector<Value> items;
-        std::string key;  // an escaped key or text that a record reader looks at
+        std::string text;  // the unescaped text of the last escaped string read as a view
     };
     Scratch& scratch() { return *scratch_; }
 
