@@ -71,17 +71,24 @@ Error Parser::error_after_peek(std::string_view message) const {
     return error_at(position_ < input_.size() ? position_ + 1 : input_.size(), message);
 }
 
+Error Parser::fail_after_peek(Fault fault) const {
+    switch (fault) {
+        case Fault::eof_in_value: return error_after_peek(message::eof_while_parsing_value);
+        case Fault::eof_in_list: return error_after_peek(message::eof_while_parsing_list);
+        case Fault::eof_in_object: return error_after_peek(message::eof_while_parsing_object);
+        case Fault::no_comma_in_list: return error_after_peek(message::expected_list_comma_or_end);
+        case Fault::no_comma_in_object: return error_after_peek(message::expected_object_comma_or_end);
+        case Fault::no_colon: return error_after_peek(message::expected_colon);
+        case Fault::key_not_a_string: return error_after_peek(message::key_must_be_a_string);
+        case Fault::trailing_comma: return error_after_peek(message::trailing_comma);
+        case Fault::too_deep: break;
+    }
+    return error_after_peek(message::recursion_limit_exceeded);
+}
+
 Error Parser::error_after_taken(std::string_view message) const {
     const bool counts_looked = form_ == InputForm::stream && looked_ && position_ < input_.size();
     return error_at(position_ + (counts_looked ? 1 : 0), message);
-}
-
-Status Parser::enter() {
-    if (--allowance_ == 0) {
-        ++allowance_;
-        return error_after_peek(message::recursion_limit_exceeded);
-    }
-    return {};
 }
 
 Status Parser::parse_value(Value& out) {
@@ -171,85 +178,9 @@ Status Parser::parse_word_rest(std::string_view rest) {
     return {};
 }
 
-Status Parser::begin_array(bool& has_item) {
-    if (auto status = enter(); !status) return status;
-    take();
-    const int c = skip_whitespace();
-    if (c == ']') {
-        take();
-        leave();
-        has_item = false;
-        return {};
-    }
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_list);
-    has_item = true;
-    return {};
-}
 
-Status Parser::next_item(bool& has_item) {
-    int c = skip_whitespace();
-    if (c == ']') {
-        take();
-        leave();
-        has_item = false;
-        return {};
-    }
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_list);
-    if (c != ',') return error_after_peek(message::expected_list_comma_or_end);
-    take();
-    c = skip_whitespace();
-    if (c == ']') return error_after_peek(message::trailing_comma);
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
-    has_item = true;
-    return {};
-}
 
-Status Parser::begin_object(bool& has_member) {
-    if (auto status = enter(); !status) return status;
-    take();
-    if (skip_whitespace() == '}') {
-        take();
-        leave();
-        has_member = false;
-        return {};
-    }
-    has_member = true;
-    return {};
-}
 
-Status Parser::read_member_key(std::string_view& key) {
-    const int c = peek();
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-    if (c != '"') return error_after_peek(message::key_must_be_a_string);
-    take();
-    return read_string_view(key);
-}
-
-Status Parser::read_colon() {
-    const int c = skip_whitespace();
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-    if (c != ':') return error_after_peek(message::expected_colon);
-    take();
-    return {};
-}
-
-Status Parser::next_member(bool& has_member) {
-    int c = skip_whitespace();
-    if (c == '}') {
-        take();
-        leave();
-        has_member = false;
-        return {};
-    }
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-    if (c != ',') return error_after_peek(message::expected_object_comma_or_end);
-    take();
-    c = skip_whitespace();
-    if (c == '}') return error_after_peek(message::trailing_comma);
-    if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
-    has_member = true;
-    return {};
-}
 
 Status Parser::parse_array(Value& out) {
     bool has_item = false;

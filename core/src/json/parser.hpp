@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,8 +62,9 @@ public:
     // After an opening quote: takes in the rest of the string when it is
     // exactly `text`, which holds no quote, backslash or control byte.
     bool take_string_if(std::string_view text) {
-        const std::size_t end = position_ + text.size();
-        if (end >= input_.size() || input_[end] != '"' || input_.compare(position_, text.size(), text) != 0)
+        const std::size_t size = text.size();
+        const std::size_t end = position_ + size;
+        if (end >= input_.size() || input_[end] != '"' || !same_bytes(input_.data() + position_, text.data(), size))
             return false;
         position_ = end + 1;
         looked_ = false;
@@ -88,18 +90,66 @@ public:
     // Arrays, item by item. `begin_array` stands on "[" and tells whether
     // an item follows; after each item `next_item` tells whether another
     // does. Once they tell none, the closing bracket is taken in.
-    Status begin_array(bool& has_item);
-    Status next_item(bool& has_item);
+    Status begin_array(bool& has_item) {
+        if (auto status = enter(); !status) return status;
+        take();
+        const int c = skip_whitespace();
+        if (c == ']') return close(has_item);
+        if (c == end_of_input) return fail_after_peek(Fault::eof_in_list);
+        has_item = true;
+        return {};
+    }
+    Status next_item(bool& has_item) {
+        int c = skip_whitespace();
+        if (c == ']') return close(has_item);
+        if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_list : Fault::no_comma_in_list);
+        take();
+        c = skip_whitespace();
+        if (c == ']' || c == end_of_input) return fail_after_peek(c == ']' ? Fault::trailing_comma : Fault::eof_in_value);
+        has_item = true;
+        return {};
+    }
     // Objects, member by member, likewise. Each member is its key
     // (`read_member_key`, which stands on the key's first byte), the colon
     // (`read_colon`) and its value.
-    Status begin_object(bool& has_member);
-    Status read_member_key(std::string_view& key);
-    Status read_colon();
-    Status next_member(bool& has_member);
+    Status begin_object(bool& has_member) {
+        if (auto status = enter(); !status) return status;
+        take();
+        if (skip_whitespace() == '}') return close(has_member);
+        has_member = true;
+        return {};
+    }
+    Status read_member_key(std::string_view& key) {
+        const int c = peek();
+        if (c != '"') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::key_not_a_string);
+        take();
+        return read_string_view(key);
+    }
+    Status read_colon() {
+        const int c = skip_whitespace();
+        if (c != ':') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_colon);
+        take();
+        return {};
+    }
+    Status next_member(bool& has_member) {
+        int c = skip_whitespace();
+        if (c == '}') return close(has_member);
+        if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_comma_in_object);
+        take();
+        c = skip_whitespace();
+        if (c == '}' || c == end_of_input) return fail_after_peek(c == '}' ? Fault::trailing_comma : Fault::eof_in_value);
+        has_member = true;
+        return {};
+    }
 
     // Nesting: `enter` fails on the bracket that would use up the allowance.
-    Status enter();
+    Status enter() {
+        if (--allowance_ == 0) {
+            ++allowance_;
+            return fail_after_peek(Fault::too_deep);
+        }
+        return {};
+    }
     void leave() { ++allowance_; }
 
     // Errors placed after the byte just looked at (or at the end of input).
@@ -118,12 +168,41 @@ public:
     Scratch& scratch() { return *scratch_; }
 
 private:
+    // The syntax faults of the array and object steps, whose texts and
+    // error building stay out of line.
+    enum class Fault : std::uint8_t {
+        eof_in_value, eof_in_list, eof_in_object, no_comma_in_list, no_comma_in_object, no_colon,
+        key_not_a_string, trailing_comma, too_deep,
+    };
+    Error fail_after_peek(Fault fault) const;
+    // Takes in a closing bracket or brace.
+    Status close(bool& has_entry) {
+        take();
+        leave();
+        has_entry = false;
+        return {};
+    }
+
     Status parse_array(Value& out);
     Status parse_object(Value& out);
     bool skip_plain_run();
     Status parse_escape(std::string& out);
     Status read_hex4(unsigned& out);
     Error error_at(std::size_t index, std::string_view message) const;
+
+    // Short texts compare faster a word at a time than through memcmp.
+    static bool same_bytes(const char* a, const char* b, std::size_t size) {
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t left, right;
+            std::memcpy(&left, a + i, sizeof left);
+            std::memcpy(&right, b + i, sizeof right);
+            if (left != right) return false;
+        }
+        for (; i < size; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
 
     std::string_view input_;
     InputForm form_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json/number.hpp"
+#include "json/parser.hpp"
 #include "json/value.hpp"
 #include "schema2/messages.hpp"
 #include "schema2/record.hpp"
@@ -123,11 +124,28 @@ Status read_value(Source& in, R& out) {
     return read_nested_record(in, out);
 }
 
+// The elements of the lists being read on this thread, innermost last.
+template <class T>
+std::vector<T>& staged_elements() {
+    thread_local std::vector<T> stack;
+    return stack;
+}
+
+// The elements wait on the thread's stack for their type, so that the list
+// is allocated once, at its exact size.
 template <class T, class Source>
 Status read_value(Source& in, std::vector<T>& out) {
     if (in.kind() != SourceKind::array) return in.type_error(message::expecting_sequence);
-    out.clear();
-    return in.for_each_element([&](Source& element) { return read_value(element, out.emplace_back()); });
+    json::PendingEntries<T> elements(staged_elements<T>());
+    auto status = in.for_each_element([&](Source& element) -> Status {
+        T item{};
+        if (auto read = read_value(element, item); !read) return read;
+        elements.push(std::move(item));
+        return {};
+    });
+    if (!status) return status;
+    out = elements.take();
+    return {};
 }
 
 // An optional scalar or nested record: null is absent.
