@@ -2,7 +2,10 @@
 // error texts and written trees use.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "json/parser.hpp"
 #include "json/float_text.hpp"
@@ -40,6 +43,29 @@ TEST(JsonValue, NumberClasses) {
     EXPECT_TRUE(std::signbit(parse("-0").as_float()));
     EXPECT_EQ(parse("1e-400").as_float(), 0.0);
     EXPECT_EQ(parse("2.5E+3").as_float(), 2500.0);
+}
+
+// Decimals of every length the quick number reading takes (up to 19 digits
+// in all, no exponent) and a little beyond read as the nearest double, as
+// the full conversion gives it.
+TEST(JsonValue, DecimalsReadAsTheNearestDouble) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const auto integer_digits = 1 + random() % 12;
+        const auto fraction_digits = 1 + random() % 10;
+        text += static_cast<char>('1' + random() % 9);
+        for (std::uint64_t d = 1; d < integer_digits; ++d) text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (std::uint64_t d = 0; d < fraction_digits; ++d) text += static_cast<char>('0' + random() % 10);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parse(text).as_float(), expected) << text;
+    }
+    EXPECT_TRUE(std::signbit(parse("-0.0").as_float()));
+    EXPECT_EQ(parse("0.1").as_float(), 0.1);
+    EXPECT_EQ(parse("9999999999999999999").kind(), Value::Kind::UInt);
+    EXPECT_EQ(parse("-9999999999999999999").kind(), Value::Kind::Float);
 }
 
 TEST(JsonValue, ObjectsKeepOrderAndRepeatedKeys) {

@@ -301,7 +301,7 @@ Status Parser::parse_string(std::string& out) {
     }
 }
 
-Status Parser::read_string_view(std::string_view& out) {
+Status Parser::read_string_view_run(std::string_view& out) {
     const std::size_t start = position_;
     if (!skip_plain_run() && position_ < input_.size() && input_[position_] == '"') {
         out = input_.substr(start, position_ - start);

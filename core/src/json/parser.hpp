@@ -6,6 +6,7 @@
 // array and object steps below, which make the same syntax checks in the
 // same order, so every caller reports the same error at the same place.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,10 @@
 #include "json/number.hpp"
 #include "json/value.hpp"
 #include "util/result.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace velk_core::json {
 
@@ -38,7 +43,7 @@ public:
     Parser(std::string_view part, const Parser& outer);
 
     // Skips whitespace and returns the next byte without taking it in.
-    int skip_whitespace() {
+    [[gnu::always_inline]] int skip_whitespace() {
         const std::size_t size = input_.size();
         const char* data = input_.data();
         for (std::size_t position = position_; position < size; ++position) {
@@ -53,15 +58,15 @@ public:
         looked_ = false;
         return end_of_input;
     }
-    int peek() {
+    [[gnu::always_inline]] int peek() {
         if (position_ >= input_.size()) return end_of_input;
         looked_ = true;
         return static_cast<unsigned char>(input_[position_]);
     }
-    void take() { ++position_; looked_ = false; }
+    [[gnu::always_inline]] void take() { ++position_; looked_ = false; }
     // After an opening quote: takes in the rest of the string when it is
     // exactly `text`, which holds no quote, backslash or control byte.
-    bool take_string_if(std::string_view text) {
+    [[gnu::always_inline]] bool take_string_if(std::string_view text) {
         const std::size_t size = text.size();
         const std::size_t end = position_ + size;
         if (end >= input_.size() || input_[end] != '"' || !same_bytes(input_.data() + position_, text.data(), size))
@@ -82,15 +87,38 @@ public:
     // itself when the string holds no escape, else of a scratch text that
     // the next escaped string overwrites.
     Status parse_string(std::string& out);
-    Status read_string_view(std::string_view& out);
-    Status parse_number(Number& out);
+    [[gnu::always_inline]] Status read_string_view(std::string_view& out) {
+#if defined(__SSE2__)
+        // The usual string, short and plain ASCII, at a glance.
+        if (input_.size() - position_ >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(input_.data() + position_));
+            const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+            const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+            // Backslashes, control bytes and bytes with the high bit set.
+            const auto others = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(control, backslash), bytes)));
+            if (quotes != 0 && (others & ((quotes & (0u - quotes)) - 1)) == 0) {
+                const auto length = static_cast<std::size_t>(std::countr_zero(quotes));
+                out = input_.substr(position_, length);
+                position_ += length + 1;
+                looked_ = false;
+                return {};
+            }
+        }
+#endif
+        return read_string_view_run(out);
+    }
+    Status parse_number(Number& out) {
+        if (read_plain_number(out)) return {};
+        return parse_number_in_full(out);
+    }
     // Reads the rest of `true`, `false` or `null` after its first letter.
     Status parse_word_rest(std::string_view rest);
 
     // Arrays, item by item. `begin_array` stands on "[" and tells whether
     // an item follows; after each item `next_item` tells whether another
     // does. Once they tell none, the closing bracket is taken in.
-    Status begin_array(bool& has_item) {
+    [[gnu::always_inline]] Status begin_array(bool& has_item) {
         if (auto status = enter(); !status) return status;
         take();
         const int c = skip_whitespace();
@@ -99,7 +127,7 @@ public:
         has_item = true;
         return {};
     }
-    Status next_item(bool& has_item) {
+    [[gnu::always_inline]] Status next_item(bool& has_item) {
         int c = skip_whitespace();
         if (c == ']') return close(has_item);
         if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_list : Fault::no_comma_in_list);
@@ -112,7 +140,7 @@ public:
     // Objects, member by member, likewise. Each member is its key
     // (`read_member_key`, which stands on the key's first byte), the colon
     // (`read_colon`) and its value.
-    Status begin_object(bool& has_member) {
+    [[gnu::always_inline]] Status begin_object(bool& has_member) {
         if (auto status = enter(); !status) return status;
         take();
         if (skip_whitespace() == '}') return close(has_member);
@@ -125,13 +153,13 @@ public:
         take();
         return read_string_view(key);
     }
-    Status read_colon() {
+    [[gnu::always_inline]] Status read_colon() {
         const int c = skip_whitespace();
         if (c != ':') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_colon);
         take();
         return {};
     }
-    Status next_member(bool& has_member) {
+    [[gnu::always_inline]] Status next_member(bool& has_member) {
         int c = skip_whitespace();
         if (c == '}') return close(has_member);
         if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_comma_in_object);
@@ -143,7 +171,7 @@ public:
     }
 
     // Nesting: `enter` fails on the bracket that would use up the allowance.
-    Status enter() {
+    [[gnu::always_inline]] Status enter() {
         if (--allowance_ == 0) {
             ++allowance_;
             return fail_after_peek(Fault::too_deep);
@@ -176,7 +204,7 @@ private:
     };
     Error fail_after_peek(Fault fault) const;
     // Takes in a closing bracket or brace.
-    Status close(bool& has_entry) {
+    [[gnu::always_inline]] Status close(bool& has_entry) {
         take();
         leave();
         has_entry = false;
@@ -189,19 +217,29 @@ private:
     Status parse_escape(std::string& out);
     Status read_hex4(unsigned& out);
     Error error_at(std::size_t index, std::string_view message) const;
+    Status read_string_view_run(std::string_view& out);
+    bool read_plain_number(Number& out);
+    Status parse_number_in_full(Number& out);
 
     // Short texts compare faster a word at a time than through memcmp.
-    static bool same_bytes(const char* a, const char* b, std::size_t size) {
-        std::size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            std::uint64_t left, right;
-            std::memcpy(&left, a + i, sizeof left);
-            std::memcpy(&right, b + i, sizeof right);
-            if (left != right) return false;
+    [[gnu::always_inline]] static bool same_bytes(const char* a, const char* b, std::size_t size) {
+        if (size >= 8) {
+            for (std::size_t i = 0; i + 8 < size; i += 8)
+                if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
+            return load<std::uint64_t>(a + size - 8) == load<std::uint64_t>(b + size - 8);
         }
-        for (; i < size; ++i)
+        if (size >= 4)
+            return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+                   load<std::uint32_t>(a + size - 4) == load<std::uint32_t>(b + size - 4);
+        for (std::size_t i = 0; i < size; ++i)
             if (a[i] != b[i]) return false;
         return true;
+    }
+    template <class Word>
+    static Word load(const char* bytes) {
+        Word word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
     }
 
     std::string_view input_;

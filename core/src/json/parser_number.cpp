@@ -90,7 +90,46 @@ bool scaled_exactly(std::uint64_t significand, long long exponent, double& out) 
 
 }  // namespace
 
-Status Parser::parse_number(Number& out) {
+// The usual number, read in one pass: an integer, or a decimal fraction
+// without exponent, of up to 19 digits in all. False, with nothing taken
+// in, for any other text, which the full reading then reads.
+bool Parser::read_plain_number(Number& out) {
+    const char* const data = input_.data();
+    const char* const end = data + input_.size();
+    const char* p = data + position_;
+    const bool negative = *p == '-';
+    p += negative ? 1 : 0;
+    const char* const digits = p;
+    std::uint64_t value = 0;
+    while (p < end && static_cast<unsigned char>(*p - '0') < 10) value = value * 10 + static_cast<unsigned>(*p++ - '0');
+    const auto integer_digits = static_cast<std::size_t>(p - digits);
+    if (integer_digits == 0 || integer_digits > 19 || (integer_digits > 1 && *digits == '0')) return false;
+    if (p < end && (*p == 'e' || *p == 'E')) return false;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        while (p < end && static_cast<unsigned char>(*p - '0') < 10) value = value * 10 + static_cast<unsigned>(*p++ - '0');
+        const auto fraction_digits = static_cast<std::size_t>(p - fraction);
+        double number = 0;
+        if (fraction_digits == 0 || integer_digits + fraction_digits > 19 || (p < end && (*p == 'e' || *p == 'E')) ||
+            !scaled_exactly(value, -static_cast<long long>(fraction_digits), number))
+            return false;
+        out = Number{Number::Kind::Float, 0, 0, negative ? -number : number};
+    } else if (!negative) {
+        out = Number{Number::Kind::UInt, value, 0, 0};
+    } else if (value == 0) {
+        out = Number{Number::Kind::Float, 0, 0, -0.0};
+    } else if (value <= static_cast<std::uint64_t>(INT64_MAX) + 1) {
+        out = Number{Number::Kind::Int, 0, static_cast<std::int64_t>(0 - value), 0};
+    } else {
+        return false;
+    }
+    position_ = static_cast<std::size_t>(p - data);
+    // The reader has looked at the byte after the number.
+    looked_ = position_ < input_.size();
+    return true;
+}
+
+Status Parser::parse_number_in_full(Number& out) {
     const std::size_t start = position_;
     const std::size_t size = input_.size();
     const char* data = input_.data();

@@ -29,10 +29,20 @@ constexpr std::string_view event_kind_name(EventKind kind) {
 
 namespace kind_lookup {
 
+// Up to eight bytes of `text` from `at`, the first in the lowest byte.
+constexpr std::uint64_t word_at(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8 && at + i < text.size(); ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(text[at + i])} << (8 * i);
+    return word;
+}
+
+// The length and the first and last eight bytes tell the names apart well
+// enough for the table below.
 constexpr std::uint32_t hash(std::string_view name) {
-    std::uint32_t h = 2166136261u;  // FNV-1a
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-    return h;
+    const std::size_t tail = name.size() > 8 ? name.size() - 8 : 0;
+    const std::uint64_t mixed = (word_at(name, 0) * 0x9E3779B97F4A7C15u) ^ (word_at(name, tail) * 0xC2B2AE3D27D4EB4Fu);
+    return static_cast<std::uint32_t>((mixed ^ (mixed >> 29)) + name.size());
 }
 
 inline constexpr std::size_t table_size = 1024;

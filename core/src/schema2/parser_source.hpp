@@ -44,7 +44,7 @@ public:
     Status read_string(std::string& out) {
         std::string_view text;
         if (auto status = read_text(text); !status) return status;
-        out.assign(text);
+        out = std::string(text);
         return {};
     }
     Status read_text(std::string_view& out) {
