@@ -82,7 +82,7 @@ public:
     Status for_each_member(F&& read_member) {
         bool has_member = false;
         if (auto status = parser_.begin_object(has_member); !status) return status;
-        return walk_members<Keys>(read_member, has_member, -1, false);
+        return walk_members<Keys, false>(read_member, has_member, -1);
     }
     // The rest of an event's object after its "event" member, `previous`
     // being the index of the last key before it (or -1). A second "event"
@@ -91,7 +91,7 @@ public:
     Status for_each_further_event_member(F&& read_member, int previous) {
         bool has_member = false;
         if (auto status = parser_.next_member(has_member); !status) return status;
-        return walk_members<Keys>(read_member, has_member, previous, true);
+        return walk_members<Keys, true>(read_member, has_member, previous);
     }
 
 private:
@@ -119,13 +119,14 @@ private:
         return {};
     }
 
-    template <class Keys, class F>
-    Status walk_members(F& read_member, bool has_member, int previous, bool event_object) {
+    template <class Keys, bool event_object, class F>
+    Status walk_members(F& read_member, bool has_member, int previous) {
         while (has_member) {
             int index = -1;
             std::string_view key;
             if (auto status = read_key<Keys>(previous, index, key); !status) return status;
-            if (event_object && index < 0 && key == "event") return duplicate_event_error(parser_);
+            if constexpr (event_object)
+                if (index < 0 && key == "event") return duplicate_event_error(parser_);
             if (auto status = parser_.read_colon(); !status) return status;
             if (auto status = read_member(index, key, *this); !status) return status;
             if (index >= 0) previous = index;

@@ -26,7 +26,7 @@ namespace velk_core::schema2::reading {
 template <Record R, class Source>
 Status read_by_name(Source& in, R& out) {
     using Table = RecordTable<R>;
-    typename Table::Seen seen{};
+    typename Table::Seen seen = 0;
     auto status = in.template for_each_member<Table>([&](int index, std::string_view key, Source& value) {
         return Table::read_member(out, seen, index, key, value);
     });
@@ -79,7 +79,7 @@ template <Record R>
 Result<std::unique_ptr<R>> read_event_object(json::Parser& parser, std::span<const LeadingMember> leading) {
     using Table = RecordTable<R>;
     auto record = std::make_unique<R>();
-    typename Table::Seen seen{};
+    typename Table::Seen seen = 0;
     int previous = -1;
     const std::string_view input = parser.input();
     for (const auto& member : leading) {

@@ -49,7 +49,7 @@ struct RecordTable {
                    description.members);
         return n;
     }();
-    static_assert(count < 128, "key indexes fit a signed byte");
+    static_assert(count < 64, "the members set so far fit one word");
 
     // Tuple index of each key-list entry.
     static constexpr std::array<std::size_t, count> member_index = [] {
@@ -70,14 +70,19 @@ struct RecordTable {
         return result;
     }();
 
-    static constexpr std::array<bool, count> required = [] {
-        std::array<bool, count> result{};
+    // One bit per key-list entry, set for the required members.
+    static constexpr std::uint64_t required = [] {
+        std::uint64_t result = 0;
         std::size_t next = 0;
-        std::apply([&](const auto&... m) {
-            ((m.role == MemberRole::value ? void(result[next++] = m.presence == Presence::required) : void()), ...);
-        }, description.members);
+        auto add = [&](const auto& member) {
+            if (member.role != MemberRole::value) return;
+            if (member.presence == Presence::required) result |= std::uint64_t{1} << next;
+            ++next;
+        };
+        std::apply([&](const auto&... m) { (add(m), ...); }, description.members);
         return result;
     }();
+    static constexpr bool is_required(std::size_t index) { return (required >> index) & 1; }
 
     // Key lookup through a small open-addressing table built at compile time.
     static constexpr std::size_t key_hash(std::string_view key) {
@@ -118,8 +123,8 @@ struct RecordTable {
     }
     static inline std::array<std::atomic<std::int8_t>, count + 1> following{};
 
-    // The members set so far while reading by name.
-    using Seen = std::array<bool, count>;
+    // The members set so far while reading by name, one bit each.
+    using Seen = std::uint64_t;
 
     template <std::size_t I, class Source>
     static Status read_member_value(R& record, Source& in) {
@@ -141,8 +146,9 @@ struct RecordTable {
             if (description.strictness == Strictness::lenient) return in.skip();
             return message::unknown_field(key, keys);
         }
-        if (seen[static_cast<std::size_t>(index)]) return message::duplicate_field(key);
-        seen[static_cast<std::size_t>(index)] = true;
+        const std::uint64_t bit = std::uint64_t{1} << index;
+        if (seen & bit) return message::duplicate_field(key);
+        seen |= bit;
         return readers<Source>[static_cast<std::size_t>(index)](record, in);
     }
 
@@ -153,9 +159,9 @@ struct RecordTable {
     }
 
     // After reading by name: every required member must have been set.
-    static Status finish_by_name(R& record, const Seen& seen) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (required[i] && !seen[i]) return message::missing_field(keys[i]);
+    static Status finish_by_name(R& record, Seen seen) {
+        if (const std::uint64_t missing = required & ~seen; missing != 0)
+            return message::missing_field(keys[static_cast<std::size_t>(std::countr_zero(missing))]);
         set_unread_members(record);
         return {};
     }
@@ -163,7 +169,7 @@ struct RecordTable {
     // After reading `given` elements by position.
     static Status finish_by_position(R& record, std::size_t given) {
         for (std::size_t i = given; i < count; ++i)
-            if (required[i]) return message::too_few_members(i, description.name, count);
+            if (is_required(i)) return message::too_few_members(i, description.name, count);
         if (given > count) return message::too_many_elements(given, count);
         set_unread_members(record);
         return {};

@@ -2,6 +2,8 @@
 // How each member type is read: one rule per type, written once over any
 // source (source.hpp). The texts of their errors are in messages.hpp.
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "json/number.hpp"
-#include "json/parser.hpp"
 #include "json/value.hpp"
 #include "schema2/messages.hpp"
 #include "schema2/record.hpp"
@@ -124,27 +125,24 @@ Status read_value(Source& in, R& out) {
     return read_nested_record(in, out);
 }
 
-// The elements of the lists being read on this thread, innermost last.
+// How many elements the last list of each element type held. A list is
+// made that large before reading, which mostly saves growing it; a list
+// that turns out much shorter is cut down to size. A guess shared by all
+// threads.
 template <class T>
-std::vector<T>& staged_elements() {
-    thread_local std::vector<T> stack;
-    return stack;
-}
+inline std::atomic<std::uint32_t> last_list_size{0};
 
-// The elements wait on the thread's stack for their type, so that the list
-// is allocated once, at its exact size.
 template <class T, class Source>
 Status read_value(Source& in, std::vector<T>& out) {
     if (in.kind() != SourceKind::array) return in.type_error(message::expecting_sequence);
-    json::PendingEntries<T> elements(staged_elements<T>());
-    auto status = in.for_each_element([&](Source& element) -> Status {
-        T item{};
-        if (auto read = read_value(element, item); !read) return read;
-        elements.push(std::move(item));
-        return {};
+    out.clear();
+    auto status = in.for_each_element([&](Source& element) {
+        if (out.capacity() == 0) out.reserve(std::max<std::size_t>(last_list_size<T>.load(std::memory_order_relaxed), 1));
+        return read_value(element, out.emplace_back());
     });
     if (!status) return status;
-    out = elements.take();
+    last_list_size<T>.store(static_cast<std::uint32_t>(out.size()), std::memory_order_relaxed);
+    if (out.capacity() > 2 * out.size()) out.shrink_to_fit();
     return {};
 }
 
