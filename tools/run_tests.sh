@@ -3,12 +3,32 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the threaded parts
 # under ThreadSanitizer), a bounded fuzz run of the JSON reader, and the
 # Python tests of the extension module, installed with pip into a virtual
-# environment of the newest CPython on the machine.
+# environment of the newest CPython on the machine. It first checks the Debian
+# packages and the interpreter it needs, as tools/follow_journal.sh does.
+#
+#   tools/run_tests.sh [--with-python314]
+#
+# --with-python314 runs the Python tests on CPython 3.14 as well, in a Debian
+# unstable root (.ci/python314; needs root). VELK_BUILD_ROOT (default build/),
+# VELK_JOBS (default: all cores) and VELK_FUZZ_SECONDS (default 30) tune a run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
-jobs="$(nproc)"
+jobs="${VELK_JOBS:-$(nproc)}"
 fuzz_seconds="${VELK_FUZZ_SECONDS:-30}"
+with_python314=0
+for argument in "$@"; do
+    case "$argument" in
+        --with-python314) with_python314=1 ;;
+        *) echo "usage: $0 [--with-python314]" >&2; exit 2 ;;
+    esac
+done
+
+# shellcheck source=tools/prerequisites.sh
+source "$root/tools/prerequisites.sh"
+packages=("${TEST_PACKAGES[@]}")
+if (( with_python314 )); then packages+=("${PYTHON314_PACKAGES[@]}"); fi
+prepare_build "${packages[@]}" || exit 1
 
 step() { printf '\n==== %s (at %ds)\n' "$*" "$SECONDS"; }
 trap 'printf "\n==== finished in %ds\n" "$SECONDS"' EXIT
@@ -35,12 +55,13 @@ cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FL
 cmake --build "$out/tsan" -j "$jobs" --target velk_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_threaded_tests" --gtest_brief=1
 
-step "Python tests"
-python="$("$root/tools/newest_python.sh")"
-"$python" -m venv "$out/venv"
+step "Python tests on $("$PYTHON" --version)"
+"$PYTHON" -m venv "$out/venv"
 "$out/venv/bin/pip" install --quiet --upgrade pip
-"$out/venv/bin/pip" install --quiet "$root" pytest
+CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "$out/venv/bin/pip" install --quiet "$root" pytest
 (cd "$out" && "$out/venv/bin/python" -m pytest -q "$root/vorund/tests")
 
-step "Python tests on CPython 3.14"
-"$root/.ci/python314"
+if (( with_python314 )); then
+    step "Python tests on CPython 3.14"
+    "$root/.ci/python314"
+fi

@@ -176,10 +176,10 @@ TEST_F(JournalReader, ABurstSplitAnywhereArrivesWholeAndInOrder) {
     EXPECT_EQ(got, expected);
 }
 
-TEST_F(JournalReader, ALineLongerThanTheBufferIsOneEvent) {
+TEST_F(JournalReader, ALineLongerThanABlockIsOneEvent) {
     write_file(dir / kFirst, fileheader_line());
     journal().init();
-    const std::string track(3 * LineReader::buffer_size, 'x');
+    const std::string track(3 * LineReader::block_size, 'x');
     append_and_notify(kFirst, music_line(track));
     EXPECT_EQ(sent_now(), Strings{"Music:" + track});
 }
@@ -209,31 +209,28 @@ TEST_F(JournalReader, CreationOfTheCurrentFilesNameChangesNothing) {
     EXPECT_EQ(sent_now(), Strings{"Music:new"});
 }
 
-TEST_F(JournalReader, ANewFileThatCannotBeOpenedClosesTheOldOne) {
+TEST_F(JournalReader, ANewFileThatCannotBeOpenedLeavesTheCurrentOne) {
     write_file(dir / kFirst, fileheader_line());
     journal().init();
     journal().handle_event(create_event(dir / kSecond));  // never written
-    EXPECT_FALSE(journal().reader.has_value());
     EXPECT_EQ(journal().current_file, kFirst);
 
-    append_and_notify(kFirst, music_line("lost"));
-    EXPECT_TRUE(sent_now().empty());
+    append_and_notify(kFirst, music_line("still followed"));
+    EXPECT_EQ(sent_now(), Strings{"Music:still followed"});
 }
 
-TEST_F(JournalReader, OnlyCreationAndModificationDoAnything) {
+TEST_F(JournalReader, OnlyCreationModificationAndRenamesDoAnything) {
     write_file(dir / kFirst, fileheader_line());
     journal().init();
     write_file(dir / kSecond, music_line("second"));
     append_file(dir / kFirst, music_line("pending"));
 
-    for (auto category : {watcher::EventCategory::Any, watcher::EventCategory::Access,
-                          watcher::EventCategory::Remove, watcher::EventCategory::Other}) {
-        auto event = create_event(dir / kSecond);
-        event.kind.category = category;
-        journal().handle_event(std::move(event));
-    }
-    journal().handle_event(watcher::Event{{watcher::EventCategory::Create, watcher::EventDetail::File}, {}, {}});
-    journal().handle_event(watcher::Event{{watcher::EventCategory::Modify, watcher::EventDetail::Data}, {}, {}});
+    using Kind = FileChange::Kind;
+    journal().handle_event(FileChange{Kind::Removed, dir / kSecond});
+    journal().handle_event(FileChange{Kind::Removed, dir / kFirst});
+    journal().handle_event(FileChange{Kind::Created, ""});
+    journal().handle_event(FileChange{Kind::Modified, ""});
+    journal().handle_event(FileChange{Kind::MovedIn, "/"});
     journal().handle_event(modify_event("/"));
     journal().handle_event(create_event(dir / "Journal.\xff.log"));
     EXPECT_EQ(journal().current_file, kFirst);
@@ -279,15 +276,6 @@ TEST_F(JournalReader, AJournalFileCutShortIsReadFromItsStart) {
     write_file(dir / kFirst, music_line("rewritten"));
     journal().handle_event(modify_event(dir / kFirst));
     EXPECT_EQ(sent_now(), Strings{"Music:rewritten"});
-}
-
-TEST_F(JournalReader, AJournalFileReplacedUnderItsNameIsReadFromItsStart) {
-    write_file(dir / kFirst, fileheader_line());
-    journal().init();
-    write_file(dir / "replacement", fileheader_line() + commander_line("replaced") + music_line("after"));
-    std::filesystem::rename(dir / "replacement", dir / kFirst);
-    journal().handle_event(modify_event(dir / kFirst));
-    EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Commander", "Music:after"}));
 }
 
 TEST_F(JournalReader, ARemovedJournalFileIsNoLongerRead) {

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <fstream>
+#include <thread>
 #include <variant>
 
 #include "schema2/events/music.hpp"
@@ -127,18 +131,46 @@ std::vector<std::string> sent(const Output& output) {
     return described;
 }
 
-velk_core::watcher::Event create_event(const fs::path& path) {
-    velk_core::watcher::Event event;
-    event.kind = {velk_core::watcher::EventCategory::Create, velk_core::watcher::EventDetail::File};
-    event.paths = {path};
-    return event;
+namespace {
+
+bool inotify_watches(const fs::path& dir) {
+    struct stat metadata {};
+    if (::stat(dir.c_str(), &metadata) != 0) return false;
+    char inode[32];
+    std::snprintf(inode, sizeof inode, " ino:%llx ", static_cast<unsigned long long>(metadata.st_ino));
+    std::error_code error;
+    for (fs::directory_iterator fd("/proc/self/fd", error), end; !error && fd != end; fd.increment(error)) {
+        std::error_code link_error;
+        if (fs::read_symlink(fd->path(), link_error) != "anon_inode:inotify") continue;
+        std::ifstream info(fs::path("/proc/self/fdinfo") / fd->path().filename());
+        for (std::string line; std::getline(info, line);) {
+            if (line.starts_with("inotify ") && line.find(inode) != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
-velk_core::watcher::Event modify_event(const fs::path& path) {
-    velk_core::watcher::Event event;
-    event.kind = {velk_core::watcher::EventCategory::Modify, velk_core::watcher::EventDetail::Data};
-    event.paths = {path};
-    return event;
+}  // namespace
+
+bool wait_until_watched(const fs::path& dir, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!inotify_watches(dir)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+velk_core::journal::FileChange create_event(const fs::path& path) {
+    return {velk_core::journal::FileChange::Kind::Created, path};
+}
+
+velk_core::journal::FileChange modify_event(const fs::path& path) {
+    return {velk_core::journal::FileChange::Kind::Modified, path};
+}
+
+velk_core::journal::FileChange moved_in_event(const fs::path& path) {
+    return {velk_core::journal::FileChange::Kind::MovedIn, path};
 }
 
 }  // namespace velk_test

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the journal tests: a scratch directory, journal lines of a few
 // kinds, a fake "/proc" tree and a look at what a journal has sent.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,6 @@
 
 #include "concurrency/channel.hpp"
 #include "journal/journal.hpp"
-#include "watcher/fs_event.hpp"
 
 namespace velk_test {
 
@@ -80,7 +80,13 @@ std::string describe(const velk_core::journal::WatchResult& result);
 // take_sent, each result described.
 std::vector<std::string> sent(const Output& output);
 
-velk_core::watcher::Event create_event(const fs::path& path);
-velk_core::watcher::Event modify_event(const fs::path& path);
+// Whether an inotify instance of this process watches the directory, as
+// "/proc/self/fdinfo" lists the watches (by inode); polls until it does or
+// the time is up.
+bool wait_until_watched(const fs::path& dir, std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+velk_core::journal::FileChange create_event(const fs::path& path);
+velk_core::journal::FileChange modify_event(const fs::path& path);
+velk_core::journal::FileChange moved_in_event(const fs::path& path);
 
 }  // namespace velk_test

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,20 +170,65 @@ TEST_F(WatcherTest, PathsThatDifferByATrailingSeparatorAreOneJournal) {
     EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
 }
 
-TEST_F(WatcherTest, ADirectoryMissingAtStartIsReplayedAndWatchedAtTheNextStart) {
+TEST_F(WatcherTest, ADirectoryMadeAfterTheStartIsFollowedAndItsLinesSent) {
     ScratchDir parent;
-    const fs::path dir = parent / "journals";
+    const fs::path dir = parent / "a" / "b" / "journals";
     watcher->add_impl(dir);
     ASSERT_TRUE(watcher->start().ok());
-    std::this_thread::sleep_for(100ms);
-    fs::create_directory(dir);
-    write_file(dir / kJournalName, fileheader_line() + music_line("BeforeRestart"));
-    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{}) << "neither replayed nor watched";
+    ASSERT_TRUE(velk_test::wait_until_watched(parent.path())) << "the nearest existing directory";
 
+    // Made all at once, and written before the watch can have been set.
+    fs::create_directories(dir);
+    write_file(dir / kJournalName, fileheader_line() + music_line("First"));
+    EXPECT_EQ(receive(2), (std::vector<std::string>{"Fileheader", "Music:First"}));
+    append_file(dir / kJournalName, music_line("Next"));
+    EXPECT_EQ(receive_all(1), std::vector<std::string>{"Music:Next"});
+
+    // Started again, it is not replayed.
     watcher->stop(true);
-    start_and_wait({dir});
+    restart_and_wait(dir);
     append_file(dir / kJournalName, music_line("AfterRestart"));
     EXPECT_EQ(receive(1), std::vector<std::string>{"Music:AfterRestart"});
+}
+
+TEST_F(WatcherTest, ADirectoryRemovedAndMadeAgainIsFollowed) {
+    ScratchDir parent;
+    const fs::path dir = parent / "journals";
+    fs::create_directory(dir);
+    write_file(dir / kJournalName, fileheader_line() + music_line("Replayed"));
+    watcher->add_impl(dir);
+    start_and_wait({dir});
+
+    fs::remove_all(dir);
+    ASSERT_TRUE(velk_test::wait_until_watched(parent.path()));
+    fs::create_directory(dir);
+    write_file(dir / kJournalName, fileheader_line(60) + music_line("Again"));
+    EXPECT_EQ(receive(2), (std::vector<std::string>{"Fileheader", "Music:Again"}));
+
+    // Removed and made again in one go, before the worker hears of it.
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    write_file(dir / kJournalName, fileheader_line(120) + music_line("Quick"));
+    EXPECT_EQ(receive_all(2), (std::vector<std::string>{"Fileheader", "Music:Quick"}));
+}
+
+TEST_F(WatcherTest, AFifoUnderAJournalFileNameStopsNothing) {
+    constexpr const char* kNewer = "Journal.2025-01-03T000000.01.log";
+    ScratchDir a, b;
+    write_file(a / kJournalName, fileheader_line());
+    ASSERT_EQ(::mkfifo((a / kNewer).c_str(), 0600), 0);
+    write_file(b / kJournalName, fileheader_line());
+    watcher->add_impl(a.path());
+    watcher->add_impl(b.path());
+    start_and_wait({a.path(), b.path()});
+
+    append_file(a / kJournalName, music_line("A"));
+    EXPECT_EQ(receive(1), std::vector<std::string>{"Music:A"});
+    ASSERT_EQ(::mkfifo((b / kNewer).c_str(), 0600), 0);
+    write_file(b / "Market.json", "{");
+    append_file(b / kJournalName, music_line("B"));
+    EXPECT_EQ(receive_all(2), (std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1",
+                                                         "Music:B"}));
 }
 
 TEST_F(WatcherTest, StoppingEndsTheWorkerAndASecondStopIsDropped) {
@@ -283,6 +331,44 @@ TEST_F(WatcherTest, EveryLineOfABurstArrivesOnceAndInOrder) {
     ASSERT_EQ(got.size(), std::size_t{kLines});
     for (int i = 0; i < kLines; ++i) ASSERT_EQ(got[i], "Music:T" + std::to_string(i)) << i;
     EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+}
+
+// The "Threads:" line of the process's status.
+std::string thread_count() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return line;
+    }
+    return "";
+}
+
+// Runs in a child process: the descriptor limit there is 0, so inotify
+// cannot be set up. The start says so, and leaves no thread behind.
+void start_without_descriptors() {
+    auto [sender, receiver] = concurrency::Channel<journal::WatchResult>::unbounded();
+    JournalWatcher watcher(std::move(sender));
+    watcher.add_impl("/tmp");
+    // A start and stop first: the sanitizers' type checks need descriptors
+    // the first time they meet a type.
+    if (!watcher.start()) std::_Exit(1);
+    watcher.stop(true);
+    const std::string threads = thread_count();
+    rlimit usual{};
+    if (::getrlimit(RLIMIT_NOFILE, &usual) != 0) std::_Exit(2);
+    const rlimit none{0, usual.rlim_max};
+    if (::setrlimit(RLIMIT_NOFILE, &none) != 0) std::_Exit(2);
+    Status started = watcher.start();
+    if (::setrlimit(RLIMIT_NOFILE, &usual) != 0) std::_Exit(2);
+    if (started.ok() || watcher.thread.has_value()) std::_Exit(3);
+    if (thread_count() != threads) std::_Exit(4);
+    std::fprintf(stderr, "%s\n", started.error().text().c_str());
+    std::_Exit(0);
+}
+
+TEST(JournalWatcherStartDeathTest, ReportsThatInotifyCannotBeSetUp) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(start_without_descriptors(), ::testing::ExitedWithCode(0),
+                "^cannot create inotify instance: Too many open files \\(os error 24\\)\n$");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "journal_test_support.hpp"
+#include "watcher/file_changes.hpp"
 #include "watcher/journal_watcher.hpp"
 #include "watcher/parent_directory.hpp"
 #include "watcher/rescan.hpp"
@@ -63,6 +64,36 @@ TEST(RescanEventsTest, FinishTheCurrentFileThenVisitEveryFileInNameOrder) {
               std::vector<std::string>{"Modify(Data) [\"" + (dir / "gone" / kOlder).string() + "\"]"});
 }
 
+TEST(FileChangesTest, SayWhatEachEventMeansToAJournal) {
+    using Kind = journal::FileChange::Kind;
+    struct Case {
+        EventKind kind;
+        std::vector<fs::path> paths;
+        std::vector<std::pair<Kind, fs::path>> changes;
+    };
+    const Case cases[] = {
+        {{EventCategory::Create, EventDetail::File}, {"/d/a"}, {{Kind::Created, "/d/a"}}},
+        {{EventCategory::Create, EventDetail::Folder}, {"/d/a"}, {{Kind::Created, "/d/a"}}},
+        {{EventCategory::Modify, EventDetail::Data}, {"/d/a"}, {{Kind::Modified, "/d/a"}}},
+        {{EventCategory::Modify, EventDetail::Metadata}, {"/d/a"}, {{Kind::Modified, "/d/a"}}},
+        {{EventCategory::Modify, EventDetail::RenameFrom}, {"/d/a"}, {{Kind::Removed, "/d/a"}}},
+        {{EventCategory::Modify, EventDetail::RenameTo}, {"/d/a"}, {{Kind::MovedIn, "/d/a"}}},
+        {{EventCategory::Modify, EventDetail::RenameBoth}, {"/d/a", "/e/b"},
+         {{Kind::Removed, "/d/a"}, {Kind::MovedIn, "/e/b"}}},
+        {{EventCategory::Modify, EventDetail::RenameAny}, {"/d"}, {}},
+        {{EventCategory::Remove, EventDetail::File}, {"/d/a"}, {{Kind::Removed, "/d/a"}}},
+        {{EventCategory::Access, EventDetail::Any}, {"/d/a"}, {}},
+        {{EventCategory::Other, EventDetail::Other}, {"/d/a"}, {}},
+        {{EventCategory::Create, EventDetail::File}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(describe(Event{c.kind, c.paths, {}}));
+        std::vector<std::pair<Kind, fs::path>> got;
+        for (const auto& change : to_file_changes(Event{c.kind, c.paths, {}})) got.emplace_back(change.kind, change.path);
+        EXPECT_EQ(got, c.changes);
+    }
+}
+
 // A journal map with one initialised journal over `dir`.
 struct MapWithJournal {
     explicit MapWithJournal(const fs::path& dir)
@@ -100,6 +131,19 @@ TEST(RouteEventTest, GoesToTheJournalOfTheFirstPathsDirectory) {
 
     route_event(journals.map, event_of(EventCategory::Modify, {dir.path().string() + "/./" + kOlder, other / "x"}));
     EXPECT_EQ(velk_test::sent(journals.output), std::vector<std::string>{"Music:Routed"});
+}
+
+TEST(RouteEventTest, AFileRenamedIntoTheDirectoryGoesToItsJournal) {
+    ScratchDir from, to;
+    write_file(to / kOlder, fileheader_line());
+    MapWithJournal journals(to.path());
+    write_file(from / kNewer, fileheader_line() + music_line("Moved"));
+    fs::rename(from / kNewer, to / kNewer);
+
+    // The old name's directory, first, has no journal; the new name's does.
+    Event rename{{EventCategory::Modify, EventDetail::RenameBoth}, {from / kNewer, to / kNewer}, {}};
+    route_event(journals.map, rename);
+    EXPECT_EQ(velk_test::sent(journals.output), (std::vector<std::string>{"Fileheader", "Music:Moved"}));
 }
 
 TEST(RouteEventTest, ARescanCatchesUpOnWhatWentUnnoticed) {

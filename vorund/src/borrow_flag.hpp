@@ -31,4 +31,37 @@ private:
     std::atomic<std::int64_t> state_{0};
 };
 
+// Holds one borrow of a flag for its own lifetime; false when the flag
+// refused it.
+template <bool exclusive>
+class Borrow {
+public:
+    explicit Borrow(BorrowFlag& flag) : flag_(taken(flag) ? &flag : nullptr) {}
+    Borrow(const Borrow&) = delete;
+    Borrow& operator=(const Borrow&) = delete;
+    ~Borrow() {
+        if (flag_ == nullptr) return;
+        if constexpr (exclusive) {
+            flag_->give_back();
+        } else {
+            flag_->unshare();
+        }
+    }
+    explicit operator bool() const { return flag_ != nullptr; }
+
+private:
+    static bool taken(BorrowFlag& flag) {
+        if constexpr (exclusive) {
+            return flag.try_take();
+        } else {
+            return flag.try_share();
+        }
+    }
+
+    BorrowFlag* flag_;
+};
+
+using SharedBorrow = Borrow<false>;
+using ExclusiveBorrow = Borrow<true>;
+
 }  // namespace vorund

@@ -9,6 +9,7 @@
 
 #include "panic.hpp"
 #include "py_ref.hpp"
+#include "py_text.hpp"
 #include "state_classes.hpp"
 #include "watcher_class.hpp"
 
@@ -39,7 +40,7 @@ bool add_public(PyObject* module, const char* name, PyObject* value) {
         PyErr_Format(PyExc_TypeError, "'%s' object cannot be converted to 'PyList'", Py_TYPE(owned.get())->tp_name);
         return false;
     }
-    PyRef text(PyUnicode_FromString(name));
+    PyRef text = text_object(name);
     if (!text) return false;
     if (PyList_Append(owned.get(), text.get()) < 0)
         throw std::runtime_error("could not append __name__ to __all__");
@@ -48,7 +49,7 @@ bool add_public(PyObject* module, const char* name, PyObject* value) {
 
 bool module_body(PyObject* module) {
     if (!init_panic_exception()) return false;
-    PyRef version(PyUnicode_FromString(python_version_text(package_version).c_str()));
+    PyRef version = text_object(python_version_text(package_version));
     if (!version || !add_public(module, "__version__", version.get())) return false;
     PyRef watcher = watcher_class();
     if (!watcher || !add_public(module, "Watcher", watcher.get())) return false;

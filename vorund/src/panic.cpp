@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "py_text.hpp"
+
 namespace vorund {
 namespace {
 std::atomic<PyObject*> panic_type{nullptr};
@@ -20,9 +22,9 @@ bool init_panic_exception() {
     return true;
 }
 
-void raise_panic(const std::string& message) {
+void raise_panic(std::string_view message) {
     PyObject* type = panic_exception_type();
-    PyErr_SetString(type != nullptr ? type : PyExc_SystemError, message.c_str());
+    raise_text(type != nullptr ? type : PyExc_SystemError, message);
 }
 
 }  // namespace vorund

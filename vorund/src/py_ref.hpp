@@ -1,5 +1,9 @@
 #pragma once
 // An owned (strong) reference to a Python object, released when dropped.
+//
+// A thread that the interpreter ends while it shuts down unwinds with no
+// thread state; a reference dropped on that way out is left alone, since the
+// count may only change with a thread state attached.
 #include <Python.h>
 
 #include <utility>
@@ -26,7 +30,9 @@ public:
     }
     PyRef(const PyRef&) = delete;
     PyRef& operator=(const PyRef&) = delete;
-    ~PyRef() { Py_XDECREF(object_); }
+    ~PyRef() {
+        if (object_ != nullptr && PyThreadState_GetUnchecked() != nullptr) Py_DECREF(object_);
+    }
 
     PyObject* get() const { return object_; }
     // Hands the reference to the caller.

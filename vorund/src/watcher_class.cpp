@@ -1,6 +1,7 @@
 #include "watcher_class.hpp"
 
 #include <array>
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <string>
@@ -10,9 +11,11 @@
 #include "arguments.hpp"
 #include "borrow_flag.hpp"
 #include "concurrency/channel.hpp"
-#include "concurrency/deadline.hpp"
 #include "dict_writer.hpp"
+#include "fork_generation.hpp"
 #include "panic.hpp"
+#include "py_text.hpp"
+#include "result_wait.hpp"
 #include "state_classes.hpp"
 #include "type_cache.hpp"
 #include "watcher/journal_watcher.hpp"
@@ -21,41 +24,26 @@ namespace vorund {
 namespace {
 
 using velk_core::journal::WatchResult;
-using Receiver = velk_core::concurrency::Receiver<WatchResult>;
+using Receiver = ResultReceiver;
 
 struct WatcherObject {
     PyObject_HEAD
     velk_core::watcher::JournalWatcher watcher;
     Receiver receiver;
     BorrowFlag borrow;
+    std::uint64_t made_in;  // the fork generation of the process that made it
 };
 
 WatcherObject* as_watcher(PyObject* self) { return reinterpret_cast<WatcherObject*>(self); }
 
-// Holds a shared borrow for the life of a watch call.
-class SharedBorrow {
-public:
-    explicit SharedBorrow(BorrowFlag& flag) : flag_(flag.try_share() ? &flag : nullptr) {}
-    ~SharedBorrow() {
-        if (flag_) flag_->unshare();
-    }
-    explicit operator bool() const { return flag_ != nullptr; }
+// A forked child holds a copy of the Watcher without its worker, and maybe
+// with a lock that a thread of the parent held at the fork.
+bool in_forked_child(PyObject* self) { return as_watcher(self)->made_in != fork_generation(); }
 
-private:
-    BorrowFlag* flag_;
-};
-
-class ExclusiveBorrow {
-public:
-    explicit ExclusiveBorrow(BorrowFlag& flag) : flag_(flag.try_take() ? &flag : nullptr) {}
-    ~ExclusiveBorrow() {
-        if (flag_) flag_->give_back();
-    }
-    explicit operator bool() const { return flag_ != nullptr; }
-
-private:
-    BorrowFlag* flag_;
-};
+PyObject* forked_child_error() {
+    raise_text(PyExc_RuntimeError, "Watcher cannot be used in a forked child process");
+    return nullptr;
+}
 
 // "paths": any sequence of str, but not a str itself.
 bool to_paths(PyObject* value, std::vector<std::string>& out) {
@@ -97,6 +85,7 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
             prefix_argument_error("paths");
             return nullptr;
         }
+        if (!count_forks()) return PyErr_NoMemory();
         PyObject* self = type->tp_alloc(type, 0);
         if (self == nullptr) return nullptr;
         auto [sender, receiver] = velk_core::concurrency::Channel<WatchResult>::unbounded();
@@ -104,6 +93,7 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
         new (&object->watcher) velk_core::watcher::JournalWatcher(std::move(sender));
         new (&object->receiver) Receiver(std::move(receiver));
         new (&object->borrow) BorrowFlag();
+        object->made_in = fork_generation();
         for (auto& path : paths) object->watcher.add_impl(path);
         return self;
     });
@@ -112,14 +102,16 @@ PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 void watcher_dealloc(PyObject* self) {
     PyTypeObject* type = Py_TYPE(self);
     auto* object = as_watcher(self);
-    {
+    // In a forked child the watcher's parts are leaked, not dropped: dropping
+    // them would take locks that a thread left behind may hold for good.
+    if (!in_forked_child(self)) {
         // Dropping the watcher may wait for the worker's locks briefly.
         Py_BEGIN_ALLOW_THREADS
         object->watcher.~JournalWatcher();
         object->receiver.~Receiver();
         Py_END_ALLOW_THREADS
+        object->borrow.~BorrowFlag();
     }
-    object->borrow.~BorrowFlag();
     type->tp_free(self);
     Py_DECREF(type);
 }
@@ -134,7 +126,8 @@ PyObject* watcher_enter(PyObject* self, PyObject*) {
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         if (auto started = as_watcher(self)->watcher.start(); !started) {
-            raise_panic(started.error().text());
+            // The system refused inotify or a thread: an error the caller can handle.
+            raise_text(PyExc_RuntimeError, started.error().text());
             return nullptr;
         }
         return Py_NewRef(self);
@@ -146,11 +139,16 @@ PyObject* watcher_exit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, 
         std::array<PyObject*, 3> bound{};
         if (!bind_arguments(Signature{"Watcher.__exit__()", exit_params}, args, nargs, kwnames, bound))
             return nullptr;
+        if (in_forked_child(self)) return forked_child_error();
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         as_watcher(self)->watcher.stop(false);
         Py_RETURN_NONE;
     });
+}
+
+PyObject* enter_unless_forked(PyObject* self, PyObject* args) {
+    return in_forked_child(self) ? forked_child_error() : watcher_enter(self, args);
 }
 
 // Asks the stop event once; -1 with the error set, else its truth value.
@@ -163,9 +161,19 @@ int stop_requested(PyObject* stop_event) {
     return PyObject_IsTrue(answer.get());
 }
 
+// "timeout_ms": an int from 0 to 2**64 - 1.
+bool to_timeout(PyObject* value, std::uint64_t& out) {
+    PyRef index(PyNumber_Index(value));
+    if (!index) return false;
+    const unsigned long long converted = PyLong_AsUnsignedLongLong(index.get());
+    if (converted == static_cast<unsigned long long>(-1) && PyErr_Occurred()) return false;
+    out = converted;
+    return true;
+}
+
 PyObject* result_to_python(WatchResult&& result) {
     if (auto* failure = std::get_if<velk_core::journal::WatchError>(&result)) {
-        PyErr_SetString(PyExc_RuntimeError, failure->message.c_str());
+        raise_text(PyExc_RuntimeError, failure->message);
         return nullptr;
     }
     auto& pair = std::get<velk_core::journal::StateAndEvent>(result);
@@ -181,16 +189,12 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         std::array<PyObject*, 2> bound{};
         if (!bind_arguments(Signature{"Watcher.watch()", watch_params}, args, nargs, kwnames, bound))
             return nullptr;
-        PyRef index(PyNumber_Index(bound[0]));
-        if (!index) {
+        std::uint64_t timeout_ms = 0;
+        if (!to_timeout(bound[0], timeout_ms)) {
             prefix_argument_error("timeout_ms");
             return nullptr;
         }
-        const unsigned long long timeout_ms = PyLong_AsUnsignedLongLong(index.get());
-        if (timeout_ms == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
-            prefix_argument_error("timeout_ms");
-            return nullptr;
-        }
+        if (in_forked_child(self)) return forked_child_error();
         auto* object = as_watcher(self);
         SharedBorrow borrow(object->borrow);
         if (!borrow) {
@@ -199,24 +203,19 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         }
         const int stop = stop_requested(bound[1]);
         if (stop < 0) return nullptr;
-        if (stop > 0) return PyUnicode_FromString("stop");
+        if (stop > 0) return text_object("stop").release();
 
-        const auto deadline = velk_core::concurrency::deadline_after(static_cast<std::uint64_t>(timeout_ms));
-        velk_core::concurrency::RecvResult<WatchResult> received;
-        Py_BEGIN_ALLOW_THREADS
-        received = object->receiver.recv_until(deadline);
-        Py_END_ALLOW_THREADS
-        if (received) return result_to_python(std::move(*received.message));
-        if (received.error == velk_core::concurrency::RecvError::Disconnected) Py_RETURN_NONE;
-        if (PyErr_CheckSignals() < 0) return nullptr;
-        return PyUnicode_FromString("timeout");
+        WaitEnd waited = wait_for_result(object->receiver, timeout_ms);
+        if (waited.result) return result_to_python(std::move(*waited.result));
+        if (waited.raised) return nullptr;
+        return text_object("timeout").release();
     });
 }
 
 PyMethodDef watcher_methods[] = {
     {"watch", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_watch)),
      METH_FASTCALL | METH_KEYWORDS, "watch($self, timeout_ms, stop_event)\n--\n\n"},
-    {"__enter__", &watcher_enter, METH_NOARGS, "__enter__($self)\n--\n\n"},
+    {"__enter__", &enter_unless_forked, METH_NOARGS, "__enter__($self)\n--\n\n"},
     {"__exit__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_exit)),
      METH_FASTCALL | METH_KEYWORDS, "__exit__($self, _exc_type, _exc_value, _traceback)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},

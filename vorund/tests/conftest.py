@@ -1,6 +1,9 @@
 """Fixtures for driving a Watcher over a real temporary journal directory."""
 import json
 import os
+import subprocess
+import sys
+import textwrap
 import time
 
 import pytest
@@ -65,3 +68,12 @@ def next_event(watcher, timeout_ms=3000):
     state, event = result
     assert isinstance(state, _native_watcher.GameState)
     return event
+
+
+def run_child(code, timeout=30, env=None):
+    """Runs `code` in a fresh interpreter that imports this module; a child that
+    does not end within `timeout` seconds is killed and fails the test.
+    `env` adds variables to the child's environment."""
+    env = dict(os.environ, PYTHONPATH=os.path.dirname(_native_watcher.__file__), **(env or {}))
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True, text=True,
+                          timeout=timeout)

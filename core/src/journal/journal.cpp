@@ -1,16 +1,20 @@
 #include "journal/journal.hpp"
 
-#include <memory>
+#include <sys/stat.h>
 
+#include <memory>
 #include <system_error>
 #include <utility>
 
 #include "journal/companion_files.hpp"
 #include "journal/journal_file_name.hpp"
+#include "journal/os_error.hpp"
 #include "journal/process_linux.hpp"
+#include "journal/read_errors.hpp"
 #include "journal/read_file.hpp"
 #include "journal/startup_synthesis.hpp"
 #include "json/utf8.hpp"
+#include "util/contain_failure.hpp"
 
 namespace velk_core::journal {
 
@@ -19,9 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using schema2::JournalEvent;
 
-constexpr std::string_view kInvalidUtf8 = "stream did not contain valid UTF-8";
-
-// The file name of an event's path, when it has one in valid UTF-8.
+// The file name of a path, when it has one in valid UTF-8.
 std::optional<std::string> utf8_file_name(const fs::path& path) {
     std::string name = path.filename().native();
     if (name.empty() || name == "." || name == "..") return std::nullopt;
@@ -29,18 +31,85 @@ std::optional<std::string> utf8_file_name(const fs::path& path) {
     return name;
 }
 
-// The greatest journal file name in the directory; an unlistable directory
-// has none, an unreadable entry is skipped.
+// The newest journal file is the one with the greatest name: the names hold
+// the time the game started the file.
+bool is_newer_journal_file(const std::string& name, const std::optional<std::string>& than) {
+    return !than || name > *than;
+}
+
+// The newest regular journal file in the directory; an unlistable directory
+// has none, an unreadable entry is skipped. A directory or FIFO under a
+// journal file's name is no journal file.
 std::optional<std::string> newest_journal_file(const fs::path& dir) {
     std::optional<std::string> newest;
     std::error_code error;
     for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().native();
         if (!json::is_valid_utf8(name) || !is_journal_file_name(name)) continue;
-        if (!newest || name > *newest) newest = std::move(name);
+        if (!is_newer_journal_file(name, newest)) continue;
+        std::error_code type_error;
+        if (entry->is_regular_file(type_error)) newest = std::move(name);
     }
     return newest;
 }
+
+std::string companion_failure_text(const FileFailure& failure) {
+    switch (failure.kind) {
+        case FileFailure::Kind::NotRegularFile: return std::string(message::companion_not_regular);
+        case FileFailure::Kind::TooLarge: return std::string(message::companion_too_large);
+        case FileFailure::Kind::System: break;
+    }
+    return os_error_text(failure.error);
+}
+
+// Reads lines until none is complete, handing each to `on_line` and telling
+// `on_too_long` of each line over the limit. Memory may run out while a
+// line is read or its result is built: the failure then goes to
+// `on_failure` as that line's outcome, and reading goes on as long as the
+// reader got past the line (otherwise at the next change of the file).
+template <class OnLine, class OnTooLong, class OnFailure>
+void read_all_lines(LineReader& reader, OnLine&& on_line, OnTooLong&& on_too_long, OnFailure&& on_failure) {
+    for (;;) {
+        const std::uint64_t before = reader.position();
+        bool more = false;
+        bool failed = false;
+        contain_failure(
+            [&] {
+                std::string_view line;
+                switch (reader.read_line(line)) {
+                    case LineReader::Outcome::Line:
+                        more = true;
+                        on_line(line);
+                        break;
+                    case LineReader::Outcome::LineTooLong:
+                        more = true;
+                        on_too_long();
+                        break;
+                    case LineReader::Outcome::NoLine:
+                    case LineReader::Outcome::ReadError:
+                        break;
+                }
+            },
+            [&](std::string_view text) {
+                failed = true;
+                on_failure(text);
+            });
+        if (failed) more = reader.position() != before;
+        if (!more) return;
+    }
+}
+
+// Clears the flag when the replay ends, however it ends.
+class ReplayScope {
+public:
+    explicit ReplayScope(bool& replaying) : replaying_(replaying) { replaying_ = true; }
+    ~ReplayScope() { replaying_ = false; }
+    ReplayScope(const ReplayScope&) = delete;
+    ReplayScope& operator=(const ReplayScope&) = delete;
+
+private:
+    bool& replaying_;
+};
 
 }  // namespace
 
@@ -74,14 +143,15 @@ void Journal::replay_newest_file() {
 
     // Rebuilds the state only: nothing is sent, unreadable lines are skipped,
     // and an unfinished last line waits to be read live once it is complete.
-    replaying = true;
-    std::string line;
-    while (reader->read_line(line) == LineReader::Outcome::Line) {
-        if (!json::is_valid_utf8(line)) continue;
-        auto event = JournalEvent::deserialize(line);
-        if (event) (void)parse_entry(std::move(event).value());
-    }
-    replaying = false;
+    ReplayScope replay(replaying);
+    read_all_lines(
+        *reader,
+        [&](std::string_view line) {
+            // A line that reads is valid UTF-8: the reader refuses anything else.
+            auto event = JournalEvent::deserialize(line);
+            if (event) (void)parse_entry(std::move(event).value());
+        },
+        [] {}, ignore_failure);
 }
 
 void Journal::synthesise_startup_if_running() {
@@ -107,64 +177,115 @@ void Journal::synthesise_startup_if_running() {
     send_event(JournalEvent::from_record(synthesise_startup(state, Timestamp::now())));
 }
 
-void Journal::handle_event(watcher::Event event) {
-    if (!event.kind.is_create() && !event.kind.is_modify()) return;
-    if (event.paths.empty()) return;
-    const auto name = utf8_file_name(event.paths.front());
-    if (!name) return;
-
-    if (event.kind.is_create()) {
-        if (is_journal_file_name(*name) && name != current_file) open_new_journal_file(*name);
-        return;
-    }
-    if (current_file == name) {
-        read_appended_lines();
-    } else {
-        read_companion_file(event.paths.front(), *name);
+void Journal::read_new_directory() {
+    initialised = true;
+    reader.reset();
+    current_file.reset();
+    if (auto newest = newest_journal_file(dir); newest && open_journal_file(*newest)) read_lines();
+    for (const CompanionFile& file : companion_files) {
+        const fs::path path = dir / file.file_name;
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) == 0) read_companion_file(path, file.file_name);
     }
 }
 
-void Journal::open_new_journal_file(const std::string& name) {
-    // The old file is closed even when the new one then fails to open.
+void Journal::handle_event(FileChange change) {
+    const auto name = utf8_file_name(change.path);
+    if (!name) return;
+    switch (change.kind) {
+        case FileChange::Kind::Created:
+            on_new_journal_entry(*name, false);
+            return;
+        case FileChange::Kind::MovedIn:
+            // A file renamed into place comes with its contents and may see
+            // no modification after it.
+            if (is_journal_file_name(*name)) {
+                on_new_journal_entry(*name, true);
+            } else {
+                read_companion_file(change.path, *name);
+            }
+            return;
+        case FileChange::Kind::Modified:
+            if (current_file == name) {
+                read_appended_lines();
+            } else {
+                read_companion_file(change.path, *name);
+            }
+            return;
+        case FileChange::Kind::Removed:
+            if (current_file == name) close_removed_journal_file();
+            return;
+    }
+}
+
+void Journal::close_removed_journal_file() {
+    if (!reader || reader->reads_file_at(dir / *current_file)) return;
+    // What was written before the removal is still news. The file is then
+    // let go, so that it does not hold its directory, whose removal the
+    // watcher would otherwise not hear of; a new file under the name is read
+    // from its start.
+    read_lines();
     reader.reset();
+}
+
+void Journal::on_new_journal_entry(const std::string& name, bool read_now) {
+    if (!is_journal_file_name(name)) return;
+    if (name == current_file) {
+        // A new file under the current journal's name replaces it.
+        if (reader) {
+            read_appended_lines();
+        } else if (open_journal_file(name)) {
+            read_lines();
+        }
+        return;
+    }
+    // An older name is a restored backup, and a directory or FIFO is no
+    // journal file: the live journal stays current.
+    if (!is_newer_journal_file(name, current_file)) return;
+    if (!open_journal_file(name)) return;
+    if (read_now) read_lines();
+}
+
+bool Journal::open_journal_file(const std::string& name) {
     auto opened = LineReader::open(dir / name);
-    if (!opened) return;
+    if (!opened) return false;
     reader = std::move(opened).value();
     current_file = name;
+    return true;
 }
 
 void Journal::read_appended_lines() {
     if (!reader) return;
-    // The game only appends, but a file cut short or put in place of the
-    // open one must not hide the lines written to it afterwards.
-    const fs::path path = dir / *current_file;
-    if (!reader->is_file_at(path)) {
-        if (auto reopened = LineReader::open(path)) reader = std::move(reopened).value();
-    } else {
-        reader->rewind_if_truncated();
-    }
-
-    std::string line;
-    while (reader->read_line(line) == LineReader::Outcome::Line) {
-        if (!json::is_valid_utf8(line)) {
-            send_error(std::string(kInvalidUtf8));
-            continue;
-        }
-        auto event = JournalEvent::deserialize(line);
-        if (!event) {
-            send_error(event.error().text());
-            continue;
-        }
-        if (auto emitted = parse_entry(std::move(event).value())) send_event(std::move(*emitted));
-    }
+    // The game only appends, but a file cut short, rewritten or put in
+    // place of the open one must not hide its lines.
+    (void)reader->follow(dir / *current_file);
+    read_lines();
 }
 
-void Journal::read_companion_file(const fs::path& path, const std::string& name) {
-    FileEvent* slot = companion_slot(*this, name);
-    if (slot == nullptr) return;
-    auto contents = read_file(path);
+void Journal::read_lines() {
+    read_all_lines(
+        *reader, [&](std::string_view line) { handle_line(line); },
+        [&] { send_error(std::string(message::line_too_long)); },
+        [&](std::string_view text) { send_error(std::string(text)); });
+}
+
+void Journal::handle_line(std::string_view line) {
+    auto event = JournalEvent::deserialize(line);
+    if (!event) {
+        // The reader refuses bytes that are not UTF-8 wherever they stand,
+        // so a line that reads is valid and only a failed one is checked.
+        send_error(json::is_valid_utf8(line) ? event.error().text() : std::string(message::invalid_utf8));
+        return;
+    }
+    if (auto emitted = parse_entry(std::move(event).value())) send_event(std::move(*emitted));
+}
+
+void Journal::read_companion_file(const fs::path& path, std::string_view name) {
+    const CompanionFile* file = find_companion_file(name);
+    if (file == nullptr) return;
+    auto contents = read_file(path, kMaxCompanionFileBytes);
     if (!contents) {
-        send_error(contents.error().text());
+        send_error(companion_failure_text(contents.error()));
         return;
     }
     auto event = JournalEvent::deserialize_stream(*contents);
@@ -172,7 +293,7 @@ void Journal::read_companion_file(const fs::path& path, const std::string& name)
         send_error(event.error().text());
         return;
     }
-    if (auto emitted = slot->on_file(std::move(event).value())) send_event(std::move(*emitted));
+    if (auto emitted = (this->*file->slot).on_file(std::move(event).value())) send_event(std::move(*emitted));
 }
 
 void Journal::send_event(JournalEvent event) {

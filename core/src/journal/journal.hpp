@@ -3,10 +3,14 @@
 // files, and the game state that the journal's events imply.
 //
 // The directory watcher makes one Journal per directory, calls `init` once
-// its worker thread runs and then `handle_event` for every debounced event of
-// a file directly in the directory. Everything the journal emits goes out on
-// its clone of the output channel; nothing is returned. A Journal has no lock
-// of its own: the watcher calls it under the journal map's shard lock.
+// its worker thread runs and then `handle_event` for every change of a file
+// directly in the directory. Everything the journal emits goes out on its
+// clone of the output channel; nothing is returned. A Journal has no lock of
+// its own: the watcher calls it under the journal map's shard lock.
+//
+// Only regular files are read, and they are opened without waiting
+// (regular_file.hpp); a journal line or companion file beyond the limits
+// (line_reader.hpp, read_errors.hpp) is one error, not a heap exhausted.
 
 #include <chrono>
 #include <cstdint>
@@ -16,12 +20,12 @@
 #include <unordered_map>
 
 #include "concurrency/channel.hpp"
+#include "journal/file_change.hpp"
 #include "journal/file_event.hpp"
 #include "journal/line_reader.hpp"
 #include "journal/watch_result.hpp"
 #include "schema2/journal_event.hpp"
 #include "state/game_state.hpp"
-#include "watcher/fs_event.hpp"
 
 namespace velk_core::journal {
 
@@ -41,10 +45,25 @@ struct Journal {
     // once; a directory that does not exist yet is tried again next call.
     void init();
 
-    // Handles one debounced file-system event of a file in `dir`: a creation
-    // of a journal file switches to it, a modification of the current journal
-    // file reads its new lines, a modification of a companion file reads it.
-    void handle_event(watcher::Event event);
+    // Handles one change of a file in `dir`:
+    // - a journal file that appears (created, or renamed into place) and is
+    //   newer than the current one, by the rule that picks the newest file at
+    //   start, becomes the current journal file if it is a regular file; one
+    //   that was renamed into place is read at once, a created one at its
+    //   first modification;
+    // - a change of the current journal file, or a new file under its name,
+    //   reads its new lines: from where reading stopped while the file holds
+    //   what was read, else from its start;
+    // - a companion file that is modified or renamed into place is read;
+    // - the current journal file removed (or moved away) has its last lines
+    //   read and is closed.
+    void handle_event(FileChange change);
+
+    // For a directory that appeared after the watcher started (or was made
+    // again): everything in it is new, so its newest journal file is read
+    // from its start, and its lines sent, and its companion files are read.
+    // The journal counts as initialised from then on.
+    void read_new_directory();
 
     // The state tracker: applies one journal event to `state` and this
     // journal's own fields and returns the event to send, or nothing.
@@ -55,7 +74,7 @@ struct Journal {
     std::optional<LineReader> reader;
     std::optional<std::string> current_file;
 
-    // Companion-file pairing slots, one per companion file.
+    // Companion-file pairing slots, one per row of `companion_files`.
     FileEvent cargo_json;
     FileEvent backpack_json;
     FileEvent market_json;
@@ -77,9 +96,13 @@ struct Journal {
 
 private:
     void replay_newest_file();
+    void on_new_journal_entry(const std::string& name, bool read_now);
+    bool open_journal_file(const std::string& name);
     void read_appended_lines();
-    void open_new_journal_file(const std::string& name);
-    void read_companion_file(const std::filesystem::path& path, const std::string& name);
+    void close_removed_journal_file();
+    void read_lines();
+    void handle_line(std::string_view line);
+    void read_companion_file(const std::filesystem::path& path, std::string_view name);
     void synthesise_startup_if_running();
     void send_event(schema2::JournalEvent event);
     void send_error(std::string message);

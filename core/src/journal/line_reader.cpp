@@ -1,102 +1,151 @@
 #include "journal/line_reader.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <utility>
-
-#include "journal/os_error.hpp"
 
 namespace velk_core::journal {
 
-Result<LineReader> LineReader::open(const std::filesystem::path& path) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Error{os_error_text(errno)};
-    return LineReader(fd);
+namespace {
+
+// A read smaller than this is not worth a system call while room can be made.
+constexpr std::size_t kLeastRead = LineReader::block_size / 4;
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+Result<LineReader, FileFailure> LineReader::open(const std::filesystem::path& path, std::size_t max_line) {
+    auto opened = open_regular_file(path);
+    if (!opened) return std::move(opened).error();
+    return LineReader(std::move(opened).value(), max_line);
 }
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(std::make_unique<char[]>(buffer_size)) {}
+LineReader::LineReader(UniqueFd fd, std::size_t max_line)
+    : fd_(std::move(fd)),
+      max_line_(max_line),
+      buffer_(std::make_unique_for_overwrite<char[]>(block_size)),
+      capacity_(block_size) {}
 
-LineReader::LineReader(LineReader&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      buffer_(std::move(other.buffer_)),
-      begin_(std::exchange(other.begin_, 0)),
-      end_(std::exchange(other.end_, 0)),
-      partial_(std::move(other.partial_)) {}
-
-LineReader& LineReader::operator=(LineReader&& other) noexcept {
-    if (this != &other) {
-        close();
-        fd_ = std::exchange(other.fd_, -1);
-        buffer_ = std::move(other.buffer_);
-        begin_ = std::exchange(other.begin_, 0);
-        end_ = std::exchange(other.end_, 0);
-        partial_ = std::move(other.partial_);
-    }
-    return *this;
-}
-
-LineReader::~LineReader() { close(); }
-
-void LineReader::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
-
-LineReader::Outcome LineReader::read_line(std::string& line) {
-    line.clear();
+LineReader::Outcome LineReader::read_line(std::string_view& line) {
+    line = {};
     for (;;) {
-        if (begin_ < end_) {
-            const char* start = buffer_.get() + begin_;
-            const std::size_t available = end_ - begin_;
-            const void* feed = std::memchr(start, '\n', available);
+        char* const data = buffer_.get();
+        if (skipping_) {
+            const void* feed = std::memchr(data + begin_, '\n', end_ - begin_);
             if (feed != nullptr) {
-                const std::size_t length = static_cast<const char*>(feed) - start + 1;
-                if (partial_.empty()) {
-                    line.assign(start, length);
-                } else {
-                    partial_.append(start, length);
-                    line.swap(partial_);
-                    partial_.clear();
-                }
-                begin_ += length;
+                begin_ = scanned_ = static_cast<const char*>(feed) - data + 1;
+                skipping_ = false;
+                continue;
+            }
+            begin_ = scanned_ = end_;
+        } else {
+            const void* feed = std::memchr(data + scanned_, '\n', end_ - scanned_);
+            if (feed != nullptr) {
+                const std::size_t next = static_cast<const char*>(feed) - data + 1;
+                const std::size_t start = std::exchange(begin_, next);
+                scanned_ = next;
+                if (next - start - 1 > max_line_) return Outcome::LineTooLong;
+                line = std::string_view(data + start, next - start);
                 return Outcome::Line;
             }
-            partial_.append(start, available);
-            begin_ = end_ = 0;
+            scanned_ = end_;
+            if (end_ - begin_ > max_line_) {
+                // Known to be too long before its end arrives: the bytes go
+                // now, and so does the rest of the line when it comes.
+                begin_ = scanned_ = end_;
+                skipping_ = true;
+                return Outcome::LineTooLong;
+            }
         }
+
+        make_room();
         ssize_t count;
         do {
-            count = ::read(fd_, buffer_.get(), buffer_size);
+            count = ::read(fd_.get(), buffer_.get() + end_, capacity_ - end_);
         } while (count < 0 && errno == EINTR);
         if (count < 0) return Outcome::ReadError;
         if (count == 0) return Outcome::NoLine;
-        begin_ = 0;
-        end_ = static_cast<std::size_t>(count);
+        fingerprint_.add(std::string_view(buffer_.get() + end_, static_cast<std::size_t>(count)));
+        end_ += static_cast<std::size_t>(count);
     }
 }
 
-bool LineReader::is_file_at(const std::filesystem::path& path) const {
-    struct stat open_file {};
-    struct stat named_file {};
-    if (::fstat(fd_, &open_file) != 0 || ::stat(path.c_str(), &named_file) != 0) return false;
-    return open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
+void LineReader::make_room() {
+    if (begin_ == end_) {
+        begin_ = scanned_ = end_ = 0;
+        // A buffer grown for one long line goes back to its usual size; if
+        // even that cannot be had, the large one serves on.
+        if (capacity_ > block_size) {
+            std::unique_ptr<char[]> usual(new (std::nothrow) char[block_size]);
+            if (usual) {
+                buffer_ = std::move(usual);
+                capacity_ = block_size;
+            }
+        }
+        return;
+    }
+    if (capacity_ - end_ >= kLeastRead) return;
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        scanned_ -= begin_;
+        begin_ = 0;
+        if (capacity_ - end_ >= kLeastRead) return;
+    }
+    // An unfinished line fills the buffer. It is at most max_line_ bytes
+    // long, so the buffer never grows past that and one block.
+    const std::size_t grown = std::min(std::max(2 * capacity_, end_ + block_size), max_line_ + block_size + 1);
+    try {
+        auto larger = std::make_unique_for_overwrite<char[]>(grown);
+        std::memcpy(larger.get(), buffer_.get(), end_);
+        buffer_ = std::move(larger);
+        capacity_ = grown;
+    } catch (const std::bad_alloc&) {
+        // The line cannot be held: it is dropped like one over the limit, so
+        // reading goes on after it once memory is back.
+        begin_ = scanned_ = end_ = 0;
+        skipping_ = true;
+        throw;
+    }
 }
 
-void LineReader::rewind_if_truncated() {
+bool LineReader::reads_file_at(const std::filesystem::path& path) const {
+    struct stat named {};
     struct stat open_file {};
-    if (::fstat(fd_, &open_file) != 0) return;
-    const off_t position = ::lseek(fd_, 0, SEEK_CUR);
-    if (position < 0 || open_file.st_size >= position) return;
-    if (::lseek(fd_, 0, SEEK_SET) != 0) return;
-    begin_ = end_ = 0;
-    partial_.clear();
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd_.get(), &open_file) == 0 && same_file(named, open_file);
+}
+
+LineReader::Continuity LineReader::follow(const std::filesystem::path& path) {
+    if (reads_file_at(path)) {
+        if (fingerprint_.matches(fd_.get())) return Continuity::ReadOn;
+        if (::lseek(fd_.get(), 0, SEEK_SET) != 0) return Continuity::ReadOn;  // a regular file always seeks
+        start_over();
+        return Continuity::StartedOver;
+    }
+
+    auto opened = open_regular_file(path);
+    if (!opened) return Continuity::ReadOn;
+    UniqueFd other = std::move(opened).value();
+    if (fingerprint_.matches(other.get()) &&
+        ::lseek(other.get(), static_cast<off_t>(offset()), SEEK_SET) == static_cast<off_t>(offset())) {
+        fd_ = std::move(other);
+        return Continuity::ReadOn;
+    }
+    fd_ = std::move(other);
+    start_over();
+    return Continuity::StartedOver;
+}
+
+void LineReader::start_over() {
+    begin_ = scanned_ = end_ = 0;
+    skipping_ = false;
+    fingerprint_.clear();
 }
 
 }  // namespace velk_core::journal

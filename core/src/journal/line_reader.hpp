@@ -3,56 +3,92 @@
 //
 // A line is complete once its line feed is in the file; the bytes after the
 // last line feed are kept until the rest of their line arrives, so a line
-// that is still being written is never handed out in pieces. Reads go
-// through a buffer of 8192 bytes from where the last read stopped.
+// that is still being written is never handed out in pieces. Reads take
+// large blocks from where the last read stopped, and lines are handed out as
+// views into the reader's buffer, without a copy.
+//
+// A line longer than the reader's limit (its line feed not counted) is not
+// kept: it is reported once, as soon as it is known to be too long, and the
+// reader drops its bytes and reads on after its line feed. So the buffer
+// never holds much more than one line of the greatest length allowed, however
+// the file grows.
+//
+// The reader remembers what it has read (read_fingerprint.hpp), so that it
+// can tell whether the file under its name still holds those bytes.
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <string>
+#include <string_view>
 
+#include "journal/read_fingerprint.hpp"
+#include "journal/regular_file.hpp"
 #include "util/result.hpp"
+#include "util/unique_fd.hpp"
 
 namespace velk_core::journal {
 
 class LineReader {
 public:
-    static constexpr std::size_t buffer_size = 8192;
+    // The size of one read; the buffer grows past it only for longer lines.
+    static constexpr std::size_t block_size = 64 * 1024;
+    // The longest line a journal may hold, far beyond the few hundred KB of
+    // the longest real lines.
+    static constexpr std::size_t max_line_bytes = 16 * 1024 * 1024;
 
     enum class Outcome {
-        Line,       // `line` holds one complete line, its line feed included
-        NoLine,     // no complete line yet; the bytes read so far are kept
-        ReadError,  // the file could not be read; nothing was consumed
+        Line,         // `line` holds one complete line, its line feed included
+        NoLine,       // no complete line yet; the bytes read so far are kept
+        LineTooLong,  // a line over the limit was dropped; reading resumes after its line feed
+        ReadError,    // the file could not be read; nothing was consumed
     };
 
-    // Opens the file read-only at its start.
-    static Result<LineReader> open(const std::filesystem::path& path);
+    // How `follow` found the file.
+    enum class Continuity {
+        ReadOn,       // it holds what was read: reading goes on where it stopped
+        StartedOver,  // it does not: reading starts again at its start
+    };
 
-    LineReader(LineReader&& other) noexcept;
-    LineReader& operator=(LineReader&& other) noexcept;
-    LineReader(const LineReader&) = delete;
-    LineReader& operator=(const LineReader&) = delete;
-    ~LineReader();
+    // Opens the regular file read-only at its start (regular_file.hpp).
+    static Result<LineReader, FileFailure> open(const std::filesystem::path& path,
+                                                std::size_t max_line = max_line_bytes);
 
-    Outcome read_line(std::string& line);
+    // `line` views the reader's buffer; it stays valid until the next call.
+    Outcome read_line(std::string_view& line);
 
-    // Whether `path` still names the open file (false when the file was
-    // removed or replaced by another one under the same name).
-    bool is_file_at(const std::filesystem::path& path) const;
+    // Follows the file that `path` names now: the open file, or another one
+    // put in its place. When that file still holds what was read (however
+    // it came there), reading goes on from where it stopped; otherwise the
+    // reader starts over at its start and forgets an unfinished line. A path
+    // that names no readable regular file leaves the reader on its open file.
+    Continuity follow(const std::filesystem::path& path);
 
-    // When the file has become shorter than what was read of it, starts over
-    // from its start and forgets the kept bytes of an unfinished line.
-    void rewind_if_truncated();
+    // Whether `path` names the open file.
+    bool reads_file_at(const std::filesystem::path& path) const;
+
+    // Bytes read from the file so far: the position of the next read.
+    std::uint64_t offset() const { return fingerprint_.length(); }
+    // Bytes of the file handed out as lines or dropped: the start of the
+    // next line.
+    std::uint64_t position() const { return offset() - (end_ - begin_); }
 
 private:
-    explicit LineReader(int fd);
-    void close();
+    LineReader(UniqueFd fd, std::size_t max_line);
 
-    int fd_ = -1;
+    // Makes room at the buffer's end for the next read: forgets what has
+    // been handed out, moves an unfinished line to the front, or grows.
+    void make_room();
+    void start_over();
+
+    UniqueFd fd_;
+    std::size_t max_line_;
     std::unique_ptr<char[]> buffer_;
-    std::size_t begin_ = 0;  // first unread byte of the buffer
-    std::size_t end_ = 0;    // end of the bytes in the buffer
-    std::string partial_;    // start of an unfinished line, taken out of the buffer
+    std::size_t capacity_ = 0;
+    std::size_t begin_ = 0;    // first byte not handed out
+    std::size_t scanned_ = 0;  // [begin_, scanned_) holds no line feed
+    std::size_t end_ = 0;      // end of the bytes read
+    bool skipping_ = false;    // dropping the rest of a line over the limit
+    ReadFingerprint fingerprint_;
 };
 
 }  // namespace velk_core::journal

@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A status file is a few KB; anything far larger is no status file.
+constexpr std::size_t kMaxStatusBytes = 1024 * 1024;
+
 // An unsigned 32-bit decimal number with an optional leading "+", nothing
 // else around it.
 std::optional<std::uint32_t> parse_u32(std::string_view text) {
@@ -92,7 +95,7 @@ std::vector<std::uint32_t> find_processes(const fs::path& proc_root) {
 }
 
 std::optional<std::uint32_t> process_owner(std::uint32_t pid, const fs::path& proc_root) {
-    auto status = journal::read_file(proc_root / std::to_string(pid) / "status");
+    auto status = journal::read_file(proc_root / std::to_string(pid) / "status", kMaxStatusBytes);
     if (!status || !json::is_valid_utf8(*status)) return std::nullopt;
     std::string_view rest = *status;
     while (!rest.empty()) {

@@ -1,34 +1,38 @@
 #include "journal/read_file.hpp"
 
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-
-#include "journal/os_error.hpp"
 
 namespace velk_core::journal {
 
-Result<std::string> read_file(const std::filesystem::path& path) {
-    int fd;
-    do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return Error{os_error_text(errno)};
-    std::string contents;
-    char buffer[8192];
+Result<std::string, FileFailure> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+    auto opened = open_regular_file(path);
+    if (!opened) return std::move(opened).error();
+    const UniqueFd fd = std::move(opened).value();
+
+    struct stat metadata {};
+    if (::fstat(fd.get(), &metadata) != 0) return FileFailure{FileFailure::Kind::System, errno};
+    const auto size = static_cast<std::uint64_t>(metadata.st_size);
+    if (size > max_bytes) return FileFailure{FileFailure::Kind::TooLarge};
+
+    // Reads straight into the result and never more than one byte past the
+    // limit, so a file that grows meanwhile is caught without holding more.
+    const std::size_t most = max_bytes + 1;
+    std::string contents(std::min(std::max<std::size_t>(static_cast<std::size_t>(size) + 1, 4096), most), '\0');
+    std::size_t length = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (length == contents.size()) contents.resize(std::min(2 * contents.size(), most));
+        const ssize_t count = ::read(fd.get(), contents.data() + length, contents.size() - length);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            const int error = errno;
-            ::close(fd);
-            return Error{os_error_text(error)};
-        }
+        if (count < 0) return FileFailure{FileFailure::Kind::System, errno};
         if (count == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(count));
+        length += static_cast<std::size_t>(count);
+        if (length > max_bytes) return FileFailure{FileFailure::Kind::TooLarge};
     }
-    ::close(fd);
+    contents.resize(length);
     return contents;
 }
 

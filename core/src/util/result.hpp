@@ -8,12 +8,13 @@
 
 namespace velk_core {
 
-// A value or an Error. The core reports failures through this type and never throws.
-template <class T>
+// A value or an error (an Error unless a caller needs to tell failures
+// apart). The core reports failures through this type and never throws.
+template <class T, class E = Error>
 class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
-    Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+    Result(E error) : state_(std::in_place_index<1>, std::move(error)) {}
 
     bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -26,11 +27,11 @@ public:
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
 
-    const Error& error() const& { assert(!ok()); return std::get<1>(state_); }
-    Error&& error() && { assert(!ok()); return std::get<1>(std::move(state_)); }
+    const E& error() const& { assert(!ok()); return std::get<1>(state_); }
+    E&& error() && { assert(!ok()); return std::get<1>(std::move(state_)); }
 
 private:
-    std::variant<T, Error> state_;
+    std::variant<T, E> state_;
 };
 
 // Result of an operation with no value: success, or an Error.

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "concurrency/path_key.hpp"
+#include "util/contain_failure.hpp"
+#include "util/unique_fd.hpp"
 
 namespace velk_core::watcher {
 
@@ -69,13 +71,15 @@ std::optional<Event> translate(const inotify_event& raw, const std::filesystem::
 
 struct Debouncer::Impl {
     Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick,
-         concurrency::Sender<DebounceResult> sender, int inotify_fd, int wake_fd)
-        : tick(tick), sender(std::move(sender)), inotify_fd(inotify_fd), wake_fd(wake_fd), queue(timeout) {}
+         concurrency::Sender<DebounceResult> sender, UniqueFd inotify_fd, UniqueFd wake_fd)
+        : tick(tick),
+          sender(std::move(sender)),
+          inotify_fd(std::move(inotify_fd)),
+          wake_fd(std::move(wake_fd)),
+          queue(timeout) {}
 
     ~Impl() {
-        for (const auto& [wd, directory] : directories) inotify_rm_watch(inotify_fd, wd);
-        close(inotify_fd);
-        close(wake_fd);
+        for (const auto& [wd, directory] : directories) inotify_rm_watch(inotify_fd.get(), wd);
     }
 
     void stop_threads() {
@@ -86,24 +90,28 @@ struct Debouncer::Impl {
         ticker.notify_all();
         const std::uint64_t one = 1;
         // The event loop waits in poll(); the counter going non-zero wakes it.
-        [[maybe_unused]] ssize_t written = write(wake_fd, &one, sizeof one);
+        [[maybe_unused]] ssize_t written = write(wake_fd.get(), &one, sizeof one);
         if (event_thread.joinable()) event_thread.join();
         if (debounce_thread.joinable()) debounce_thread.join();
     }
 
     void run_event_loop() {
-        pollfd fds[2] = {{inotify_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+        pollfd fds[2] = {{inotify_fd.get(), POLLIN, 0}, {wake_fd.get(), POLLIN, 0}};
         for (;;) {
             if (poll(fds, 2, -1) < 0) {
                 if (errno == EINTR) continue;
-                report(Error{"cannot wait for inotify events: " + os_error_text(errno)});
+                report("cannot wait for inotify events: ", errno);
                 return;
             }
             if (fds[1].revents != 0) return;  // shutting down
             if (fds[0].revents & POLLIN) {
-                if (!read_events()) return;
+                bool readable = true;
+                // Memory running out while events are queued loses them; a
+                // rescan makes up for whatever was lost.
+                contain_failure([&] { readable = read_events(); }, [&](std::string_view) { request_rescan(); });
+                if (!readable) return;
             } else if (fds[0].revents != 0) {
-                report(Error{"inotify descriptor failed"});
+                report("inotify descriptor failed");
                 return;
             }
         }
@@ -113,11 +121,11 @@ struct Debouncer::Impl {
     bool read_events() {
         alignas(inotify_event) char buffer[16 * 1024];
         for (;;) {
-            const ssize_t length = read(inotify_fd, buffer, sizeof buffer);
+            const ssize_t length = read(inotify_fd.get(), buffer, sizeof buffer);
             if (length < 0) {
                 if (errno == EINTR) continue;
                 if (errno == EAGAIN || errno == EWOULDBLOCK) return true;
-                report(Error{"cannot read inotify events: " + os_error_text(errno)});
+                report("cannot read inotify events: ", errno);
                 return false;
             }
             if (length == 0) return true;
@@ -156,28 +164,54 @@ struct Debouncer::Impl {
             // Idle until something waits, then tick until it has gone out.
             ticker.wait(lock, [&] { return stopping || !queue.empty(); });
             if (ticker.wait_for(lock, tick, [&] { return stopping; })) return;
-            std::vector<DebouncedEvent> events = queue.take_due(std::chrono::steady_clock::now());
-            std::vector<Error> errors = queue.take_errors();
-            lock.unlock();
-            // A failed send means nobody listens any more; keep going until dropped.
-            if (!events.empty()) (void)sender.send(DebounceResult(std::move(events)));
-            if (!errors.empty()) (void)sender.send(DebounceResult(std::move(errors)));
-            lock.lock();
+            contain_failure([&] { send_due(lock); },
+                            [&](std::string_view) {
+                                // The batch is lost; a rescan makes up for it.
+                                if (!lock.owns_lock()) lock.lock();
+                                queue.add_rescan(std::chrono::steady_clock::now());
+                            });
+            if (!lock.owns_lock()) lock.lock();
         }
     }
 
-    void report(Error error) {
+    // Sends what is due; called and returns with the lock held.
+    void send_due(std::unique_lock<std::mutex>& lock) {
+        std::vector<DebouncedEvent> events = queue.take_due(std::chrono::steady_clock::now());
+        std::vector<Error> errors = queue.take_errors();
+        lock.unlock();
+        // A failed send means nobody listens any more; keep going until dropped.
+        if (!events.empty()) (void)sender.send(DebounceResult(std::move(events)));
+        if (!errors.empty()) (void)sender.send(DebounceResult(std::move(errors)));
+        lock.lock();
+    }
+
+    // Queues an error of the watcher: `text`, followed by the system's text
+    // for `error` when there is one.
+    void report(std::string_view text, int error = 0) {
+        contain_failure(
+            [&] {
+                Error failure{std::string(text) + (error != 0 ? os_error_text(error) : "")};
+                {
+                    std::lock_guard lock(mutex);
+                    queue.add_error(std::move(failure));
+                }
+                ticker.notify_all();
+            },
+            ignore_failure);
+    }
+
+    void request_rescan() {
         {
             std::lock_guard lock(mutex);
-            queue.add_error(std::move(error));
+            queue.add_rescan(std::chrono::steady_clock::now());
         }
         ticker.notify_all();
     }
 
     const std::chrono::milliseconds tick;
     concurrency::Sender<DebounceResult> sender;
-    const int inotify_fd;
-    const int wake_fd;
+    const UniqueFd inotify_fd;
+    const UniqueFd wake_fd;
 
     std::mutex mutex;  // guards everything below
     std::condition_variable ticker;
@@ -192,15 +226,12 @@ struct Debouncer::Impl {
 Result<Debouncer> Debouncer::create(std::chrono::milliseconds timeout,
                                     std::optional<std::chrono::milliseconds> tick,
                                     concurrency::Sender<DebounceResult> sender) {
-    const int inotify_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (inotify_fd < 0) return Error{"cannot create inotify instance: " + os_error_text(errno)};
-    const int wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (wake_fd < 0) {
-        const int error = errno;
-        close(inotify_fd);
-        return Error{"cannot create wake-up descriptor: " + os_error_text(error)};
-    }
-    auto impl = std::make_unique<Impl>(timeout, tick.value_or(timeout / 4), std::move(sender), inotify_fd, wake_fd);
+    UniqueFd inotify_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    if (!inotify_fd) return Error{"cannot create inotify instance: " + os_error_text(errno)};
+    UniqueFd wake_fd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (!wake_fd) return Error{"cannot create wake-up descriptor: " + os_error_text(errno)};
+    auto impl = std::make_unique<Impl>(timeout, tick.value_or(timeout / 4), std::move(sender), std::move(inotify_fd),
+                                       std::move(wake_fd));
     // std::thread reports a failed start by throwing; turn that into a value.
     try {
         impl->event_thread = std::thread([state = impl.get()] { state->run_event_loop(); });
@@ -227,12 +258,19 @@ Debouncer::~Debouncer() {
     if (impl_) impl_->stop_threads();
 }
 
-Status Debouncer::watch(const std::filesystem::path& directory) {
+Result<int> Debouncer::watch(const std::filesystem::path& directory) {
     std::lock_guard lock(impl_->mutex);
-    const int wd = inotify_add_watch(impl_->inotify_fd, directory.c_str(), kWatchMask);
+    const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), kWatchMask);
     if (wd < 0) return Error{"cannot watch " + quoted(directory) + ": " + os_error_text(errno)};
     impl_->directories[wd] = directory;
-    return {};
+    return wd;
+}
+
+void Debouncer::remove_watch(int number) {
+    std::lock_guard lock(impl_->mutex);
+    // The kernel may have dropped the watch already (EINVAL): gone either way.
+    inotify_rm_watch(impl_->inotify_fd.get(), number);
+    impl_->directories.erase(number);
 }
 
 Status Debouncer::unwatch(const std::filesystem::path& directory) {
@@ -242,7 +280,7 @@ Status Debouncer::unwatch(const std::filesystem::path& directory) {
                               [&](const auto& entry) { return same_path(entry.second, directory); });
     if (found == impl_->directories.end()) return Error{quoted(directory) + " is not watched"};
     // EINVAL means the kernel had dropped the watch already; it is gone either way.
-    if (inotify_rm_watch(impl_->inotify_fd, found->first) < 0 && errno != EINVAL) {
+    if (inotify_rm_watch(impl_->inotify_fd.get(), found->first) < 0 && errno != EINVAL) {
         return Error{"cannot unwatch " + quoted(directory) + ": " + os_error_text(errno)};
     }
     impl_->directories.erase(found);

@@ -44,15 +44,19 @@ public:
     Debouncer& operator=(Debouncer&&) noexcept;
     ~Debouncer();
 
-    // Watches the directory's own entries, not those of its subdirectories.
-    // Fails when the path is missing, is not a directory or cannot be read.
-    // Two spellings of one directory share one watch; events then carry the
-    // spelling watched last.
-    Status watch(const std::filesystem::path& directory);
+    // Watches the directory's own entries, not those of its subdirectories,
+    // and returns the watch's number. Fails when the path is missing, is not
+    // a directory or cannot be read. Watching a directory that is watched
+    // gives the number of its watch: two spellings of one directory share
+    // one watch, and events then carry the spelling watched last.
+    Result<int> watch(const std::filesystem::path& directory);
 
     // Removes the directory's watch; the path is compared by its components.
     // Events already seen are still delivered. Fails for a path not watched.
     Status unwatch(const std::filesystem::path& directory);
+
+    // Removes the watch with this number, if it is still there.
+    void remove_watch(int number);
 
 private:
     struct Impl;

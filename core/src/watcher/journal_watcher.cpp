@@ -39,6 +39,12 @@ void JournalWatcher::add_impl(std::filesystem::path directory) {
 }
 
 Status JournalWatcher::start() {
+    // The directory watcher is made here, not on the worker, so that a
+    // failure to set it up reaches the caller.
+    auto [batches_tx, batches_rx] = concurrency::Channel<DebounceResult>::unbounded();
+    Result<Debouncer> debouncer = Debouncer::create(kDebounceTimeout, std::nullopt, std::move(batches_tx));
+    if (!debouncer) return std::move(debouncer).error();
+
     std::shared_ptr<JournalMap> worker_journals = journals;
     auto [actions_tx, actions_rx] = concurrency::Channel<ActionMessage>::unbounded();
     auto [stop_tx, stop_rx] = concurrency::Channel<StopMessage>::bounded(1);
@@ -46,9 +52,12 @@ Status JournalWatcher::start() {
     stop_sender = std::move(stop_tx);
     let_go(thread);
     // std::thread reports a failed start by throwing; the core returns it.
+    // The debouncer, handed over with the arguments, then goes with them and
+    // takes its threads along.
     try {
-        thread.emplace(run_worker, std::move(worker_journals), std::move(actions_rx), std::move(stop_rx));
-    } catch (const std::system_error& error) {
+        thread.emplace(run_worker, std::move(worker_journals), std::move(debouncer).value(), std::move(batches_rx),
+                       std::move(actions_rx), std::move(stop_rx));
+    } catch (const std::exception& error) {
         return Error{std::string("failed to spawn thread: ") + error.what()};
     }
     return {};

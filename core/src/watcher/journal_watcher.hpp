@@ -5,7 +5,7 @@
 //   auto [sender, receiver] = concurrency::Channel<journal::WatchResult>::unbounded();
 //   JournalWatcher watcher(std::move(sender));
 //   watcher.add_impl("/home/cmdr/journals");
-//   if (!watcher.start()) ...          // fatal: the thread could not start
+//   if (!watcher.start()) ...          // inotify or a thread could not be set up
 //   ... receiver.recv_until(...) ...
 //   watcher.stop(false);
 //
@@ -47,9 +47,12 @@ public:
     // path. A running worker is told to watch it (without replaying it).
     void add_impl(std::filesystem::path directory);
 
-    // Starts a new worker and returns at once; the worker replays and
-    // watches. Fails only when the thread cannot be started, with a text that
-    // begins "failed to spawn thread": a fatal error for the caller.
+    // Sets up the directory watcher and starts a new worker, then returns;
+    // the worker replays and watches. Fails with the system's text when
+    // inotify or the watcher's threads cannot be set up ("cannot create
+    // inotify instance: Too many open files (os error 24)"), or when the
+    // worker cannot be started ("failed to spawn thread: ..."); then nothing
+    // of this start is left running.
     Status start();
 
     // Asks the worker to stop without waiting for room; a stop already

@@ -1,17 +1,21 @@
 #pragma once
 // The worker thread of a JournalWatcher.
 //
-// It creates the debounced watcher (200 ms time-out, ticking every 50 ms),
-// replays every journal (`Journal::init`) and watches its directory, then
-// waits without time-out on three channels, none of which has priority:
+// It is handed the debounced watcher (200 ms time-out, ticking every 50 ms)
+// that JournalWatcher::start made, replays every journal (`Journal::init`)
+// and follows its directory (directory_watches.hpp), then waits without
+// time-out on three channels, none of which has priority:
 // - the stop channel: a message, or every stop sender gone, ends the worker;
-// - the action channel: watch or unwatch a directory;
-// - the debounced events: each event goes to the journal stored under the
-//   parent directory of the event's first path, which handles it while the
-//   worker holds its shard of the journal map for writing.
-// If inotify cannot be set up the worker ends at once, having replayed and
-// watched nothing. Failures to watch and the watcher's own errors are
-// dropped.
+// - the action channel: follow or stop following a directory;
+// - the debounced events: each event, as the file changes it stands for
+//   (file_changes.hpp), goes to the journal stored under the parent
+//   directory of the change's path, which handles it while the worker holds
+//   its shard of the journal map for writing. After each batch, a followed
+//   directory that has appeared since is read as new
+//   (`Journal::read_new_directory`).
+// Failures to watch and the watcher's own errors are dropped. No exception
+// ends the worker: one that escapes a journal's work becomes an error result
+// of that journal.
 
 #include <memory>
 
@@ -24,13 +28,15 @@ namespace velk_core::watcher {
 
 inline constexpr std::chrono::milliseconds kDebounceTimeout{200};
 
-void run_worker(std::shared_ptr<JournalMap> journals, concurrency::Receiver<ActionMessage> actions,
+void run_worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer,
+                concurrency::Receiver<DebounceResult> batches, concurrency::Receiver<ActionMessage> actions,
                 concurrency::Receiver<StopMessage> stop);
 
-// Hands one debounced event to the journal of its directory; an event
-// without paths, whose first path has no parent, or whose parent is not a
-// key of the map, is dropped. A rescan event goes to every journal as the
-// events that bring it up to date (rescan.hpp).
-void route_event(JournalMap& journals, Event event);
+// Hands one debounced event to the journals of its directories, as the file
+// changes it stands for; a change whose path has no parent, or whose parent
+// is not a key of the map, is dropped. A rescan event goes to every journal
+// as the events that bring it up to date (rescan.hpp). A journal's failure
+// becomes an error result of that journal.
+void route_event(JournalMap& journals, const Event& event);
 
 }  // namespace velk_core::watcher

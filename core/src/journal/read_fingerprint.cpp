@@ -1,0 +1,54 @@
+#include "journal/read_fingerprint.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace velk_core::journal {
+
+namespace {
+
+// Whether the file holds exactly `expected` at `offset`.
+bool holds_at(int fd, std::uint64_t offset, std::string_view expected) {
+    std::array<char, ReadFingerprint::span> found;
+    std::size_t got = 0;
+    while (got < expected.size()) {
+        const ssize_t count = ::pread(fd, found.data() + got, expected.size() - got, static_cast<off_t>(offset + got));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        got += static_cast<std::size_t>(count);
+    }
+    return std::memcmp(found.data(), expected.data(), expected.size()) == 0;
+}
+
+}  // namespace
+
+void ReadFingerprint::add(std::string_view bytes) {
+    length_ += bytes.size();
+    const std::size_t to_head = std::min(span - head_size_, bytes.size());
+    std::memcpy(head_.data() + head_size_, bytes.data(), to_head);
+    head_size_ += to_head;
+
+    if (bytes.size() >= span) {
+        std::memcpy(tail_.data(), bytes.data() + bytes.size() - span, span);
+        tail_size_ = span;
+        return;
+    }
+    const std::size_t kept = std::min(tail_size_, span - bytes.size());
+    std::memmove(tail_.data(), tail_.data() + tail_size_ - kept, kept);
+    std::memcpy(tail_.data() + kept, bytes.data(), bytes.size());
+    tail_size_ = kept + bytes.size();
+}
+
+bool ReadFingerprint::matches(int fd) const {
+    struct stat metadata {};
+    if (::fstat(fd, &metadata) != 0) return false;
+    if (static_cast<std::uint64_t>(metadata.st_size) < length_) return false;
+    return holds_at(fd, 0, std::string_view(head_.data(), head_size_)) &&
+           holds_at(fd, length_ - tail_size_, std::string_view(tail_.data(), tail_size_));
+}
+
+}  // namespace velk_core::journal
