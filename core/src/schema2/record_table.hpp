@@ -40,6 +40,7 @@ inline bool same_text(std::string_view a, std::string_view b) {
 
 template <Record R>
 struct RecordTable {
+    static_assert(declares_every_field<R>(), "the member list of a record names every field of its struct");
     static constexpr auto& description = description_of<R>;
 
     // The key list: every member but `event` and `callsign`.
