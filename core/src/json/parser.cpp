@@ -117,11 +117,7 @@ Status Parser::parse_value(Value& out) {
             if (!starts_number(c)) return error_after_peek(message::expected_value);
             Number number;
             if (auto status = parse_number(number); !status) return status;
-            switch (number.kind) {
-                case Number::Kind::UInt: out = Value(number.unsigned_value); break;
-                case Number::Kind::Int: out = Value(number.signed_value); break;
-                case Number::Kind::Float: out = Value(number.real_value); break;
-            }
+            out.set(number);
             return {};
         }
     }

@@ -222,19 +222,23 @@ private:
     Status parse_number_in_full(Number& out);
 
     // Short texts compare faster a word at a time than through memcmp.
+    // (Where inlining makes one text a known short literal, GCC warns about
+    // the word loads of branches that such a length never takes.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     [[gnu::always_inline]] static bool same_bytes(const char* a, const char* b, std::size_t size) {
-        if (size >= 8) {
-            for (std::size_t i = 0; i + 8 < size; i += 8)
-                if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
-            return load<std::uint64_t>(a + size - 8) == load<std::uint64_t>(b + size - 8);
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8)
+            if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
+        if (i + 4 <= size) {
+            if (load<std::uint32_t>(a + i) != load<std::uint32_t>(b + i)) return false;
+            i += 4;
         }
-        if (size >= 4)
-            return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
-                   load<std::uint32_t>(a + size - 4) == load<std::uint32_t>(b + size - 4);
-        for (std::size_t i = 0; i < size; ++i)
+        for (; i < size; ++i)
             if (a[i] != b[i]) return false;
         return true;
     }
+#pragma GCC diagnostic pop
     template <class Word>
     static Word load(const char* bytes) {
         Word word;

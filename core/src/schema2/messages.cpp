@@ -58,14 +58,7 @@ std::string unexpected_text(const json::Value& found) {
     return "null";
 }
 
-std::string unexpected_text(const json::Number& found) {
-    switch (found.kind) {
-        case json::Number::Kind::UInt: return unexpected_text(json::Value(found.unsigned_value));
-        case json::Number::Kind::Int: return unexpected_text(json::Value(found.signed_value));
-        case json::Number::Kind::Float: break;
-    }
-    return unexpected_text(json::Value(found.real_value));
-}
+std::string unexpected_text(const json::Number& found) { return unexpected_text(json::Value(found)); }
 
 std::string invalid_type_text(std::string_view found, std::string_view expected) {
     std::string text = "invalid type: ";
