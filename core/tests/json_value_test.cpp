@@ -45,7 +45,7 @@ TEST(JsonValue, NumberClasses) {
     EXPECT_EQ(parse("2.5E+3").as_float(), 2500.0);
 }
 
-// Decimals of every length the quick number reading takes (up to 19 digits
+// Decimals of every length the one-pass number reading takes (up to 19 digits
 // in all, no exponent) and a little beyond read as the nearest double, as
 // the full conversion gives it.
 TEST(JsonValue, DecimalsReadAsTheNearestDouble) {

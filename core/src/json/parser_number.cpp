@@ -1,5 +1,5 @@
 // Numbers for the JSON syntax reader: the class of each number and its
-// value, with a quick exact path for the usual short decimals.
+// value; the usual short decimals are read in one pass.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
