@@ -4,25 +4,33 @@
 
 #include <string>
 
+#include "json/parser.hpp"
+#include "json/value.hpp"
+#include "schema2/envelope_reader.hpp"
 #include "schema2/events/music.hpp"
 #include "schema2/journal_event.hpp"
 
 namespace {
 
+using velk_core::json::InputForm;
 using velk_core::schema2::JournalEvent;
 using velk_core::schema2::music::Music;
 
 const std::string valid_music = R"({"timestamp":"2024-01-02T03:04:05Z","event":"Music","MusicTrack":"MainMenu"})";
 
-std::string line_error(const std::string& input) {
-    auto event = JournalEvent::deserialize(input);
-    return event ? "" : event.error().text();
+// The error text of an input ("" when it reads), the same both ways: read
+// straight from the text and through the buffered value.
+std::string error_both_ways(const std::string& input, InputForm form) {
+    auto direct = form == InputForm::text ? JournalEvent::deserialize(input) : JournalEvent::deserialize_stream(input);
+    auto buffered = velk_core::schema2::read_event_buffered(input, form);
+    const std::string text = direct ? "" : direct.error().text();
+    EXPECT_EQ(text, buffered ? "" : buffered.error().text()) << "the two readings differ on: " << input;
+    if (direct && buffered) EXPECT_EQ(to_string(direct->serialize()), to_string(buffered->serialize()));
+    return text;
 }
 
-std::string stream_error(const std::string& input) {
-    auto event = JournalEvent::deserialize_stream(input);
-    return event ? "" : event.error().text();
-}
+std::string line_error(const std::string& input) { return error_both_ways(input, InputForm::text); }
+std::string stream_error(const std::string& input) { return error_both_ways(input, InputForm::stream); }
 
 struct ErrorCase {
     std::string input;
@@ -81,12 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{R"({"event":"Music","a":1e400})", "number out of range at line 1 column 26",
                   "number out of range at line 1 column 27"},
         ErrorCase{R"({"event":"Music","a":"\uDC00"})", "lone leading surrogate in hex escape at line 1 column 28", ""},
-        ErrorCase{R"({"event":"Music","a":"\uD800x"})", "unexpected end of hex escape at line 1 column 28",
-                  "unexpected end of hex escape at line 1 column 29"},
+        // After a leading surrogate, the fault is the byte that is not a
+        // backslash, or the one after the backslash that is not a u.
+        ErrorCase{R"({"event":"Music","a":"\uD800x"})", "unexpected end of hex escape at line 1 column 29", ""},
+        ErrorCase{R"({"event":"Music","a":"\uD800\x"})", "unexpected end of hex escape at line 1 column 30", ""},
+        ErrorCase{"{\"event\":\"Music\",\"a\":\"\\uD800\n\"}", "unexpected end of hex escape at line 2 column 0", ""},
         ErrorCase{"{\"event\":\"Music\",\"a\":\"\x01\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 23", ""},
         ErrorCase{"{\"event\":\"Music\",\"a\":\"\xFF\"}", "invalid unicode code point at line 1 column 24", ""},
         ErrorCase{"{\"a\":1,\n\"event\":7}", "invalid type: integer `7`, expected variant identifier at line 2 column 9",
                   "invalid type: integer `7`, expected variant identifier at line 2 column 10"}));
+
+// A record's error stands only once the whole value reads: a syntax or
+// envelope error later in the input comes first, though the record is
+// refused at a member before it (here "MusicTrack" given a number).
+INSTANTIATE_TEST_SUITE_P(
+    RecordErrorsWait, EnvelopeErrors,
+    testing::Values(
+        ErrorCase{R"({"event":"Music","MusicTrack":5,"timestamp":"2024-01-02T03:04:05Z",})",
+                  "trailing comma at line 1 column 68", ""},
+        ErrorCase{R"({"event":"Music","MusicTrack":5,"event":"Music"})", "duplicate field `event` at line 1 column 39",
+                  "duplicate field `event` at line 1 column 40"},
+        // A member before "event" is read once the kind is known.
+        ErrorCase{R"({"MusicTrack":5,"event":"Music","timestamp":"2024-01-02T03:04:05Z" x})",
+                  "expected `,` or `}` at line 1 column 68", ""},
+        ErrorCase{R"(["Music",5,"2024-01-02T03:04:05Z",])", "trailing comma at line 1 column 35", ""},
+        ErrorCase{R"({"event":"Music","Foo":1,"a":)" + std::string(127, '[') + std::string(127, ']') + "}",
+                  "recursion limit exceeded at line 1 column 156", ""},
+        ErrorCase{R"({"event":"Music","MusicTrack":"x","timestamp":"2024-01-02T03:04:05Z","MusicTrack":"y" )",
+                  "EOF while parsing an object at line 1 column 86", ""},
+        // Trailing bytes come after the record.
+        ErrorCase{R"({"event":"Music","MusicTrack":"x","timestamp":"2024-13-02T03:04:05Z"} x)", "input is out of range",
+                  ""}));
 
 TEST(Envelope, UnknownVariantListsEveryKindAndStopsReading) {
     const std::string error = line_error(R"({"event":"Foo", this is not json)");
@@ -106,6 +139,19 @@ TEST(Envelope, EscapedTagAndNameAreUnescaped) {
         R"({"\u0065vent":"Mu\u0073ic","MusicTrack":"A\u00e9\ud83d\ude00","timestamp":"2024-01-02T03:04:05Z"})");
     ASSERT_TRUE(event) << event.error().text();
     EXPECT_EQ(event->get_if<Music>()->MusicTrack, "A\xC3\xA9\xF0\x9F\x98\x80");
+}
+
+TEST(Envelope, MembersBeforeTheNameAreReadOnceItIsKnown) {
+    const std::string members =
+        R"("Channel":"npc","From":"a","From_Localised":"A","Message":"m","Message_Localised":"M",)"
+        R"("timestamp":"2024-01-02T03:04:05Z",)";
+    auto event = JournalEvent::deserialize("{" + members + R"("event":"ReceiveText"})");
+    ASSERT_TRUE(event) << event.error().text();
+    EXPECT_EQ(to_string(event->serialize()),
+              R"({"Channel":"npc","From":"a","From_Localised":"A","Message":"m","Message_Localised":"M",)"
+              R"("event":"ReceiveText","timestamp":"2024-01-02T03:04:05Z"})");
+    EXPECT_EQ(line_error("{" + members + R"("From":"b","event":"ReceiveText"})"), "duplicate field `From`");
+    EXPECT_EQ(line_error("{" + members + R"("From":"b","event":"ReceiveText"})"), "duplicate field `From`");
 }
 
 TEST(Envelope, ArrayFormReadsMembersByPosition) {

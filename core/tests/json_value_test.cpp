@@ -2,10 +2,14 @@
 // error texts and written trees use.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
+#include <string>
 
 #include "json/parser.hpp"
-#include "json/unexpected.hpp"
+#include "json/float_text.hpp"
+#include "schema2/messages.hpp"
 
 namespace {
 
@@ -41,6 +45,29 @@ TEST(JsonValue, NumberClasses) {
     EXPECT_EQ(parse("2.5E+3").as_float(), 2500.0);
 }
 
+// Decimals of every length the one-pass number reading takes (up to 19 digits
+// in all, no exponent) and a little beyond read as the nearest double, as
+// the full conversion gives it.
+TEST(JsonValue, DecimalsReadAsTheNearestDouble) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 2 ? "-" : "";
+        const auto integer_digits = 1 + random() % 12;
+        const auto fraction_digits = 1 + random() % 10;
+        text += static_cast<char>('1' + random() % 9);
+        for (std::uint64_t d = 1; d < integer_digits; ++d) text += static_cast<char>('0' + random() % 10);
+        text += '.';
+        for (std::uint64_t d = 0; d < fraction_digits; ++d) text += static_cast<char>('0' + random() % 10);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        ASSERT_EQ(parse(text).as_float(), expected) << text;
+    }
+    EXPECT_TRUE(std::signbit(parse("-0.0").as_float()));
+    EXPECT_EQ(parse("0.1").as_float(), 0.1);
+    EXPECT_EQ(parse("9999999999999999999").kind(), Value::Kind::UInt);
+    EXPECT_EQ(parse("-9999999999999999999").kind(), Value::Kind::Float);
+}
+
 TEST(JsonValue, ObjectsKeepOrderAndRepeatedKeys) {
     const Value value = parse(R"({"b":1,"a":[true,null,"x"],"b":2})");
     ASSERT_TRUE(value.is_object());
@@ -65,7 +92,7 @@ TEST(JsonValue, FloatNotation) {
 }
 
 TEST(JsonValue, UnexpectedTextOfStringsEscapesControls) {
-    EXPECT_EQ(velk_core::json::unexpected_text(Value(std::string("a\"\\\t\r\n\0\x01z", 9))),
+    EXPECT_EQ(velk_core::schema2::message::unexpected_text(Value(std::string("a\"\\\t\r\n\0\x01z", 9))),
               "string \"a\\\"\\\\\\t\\r\\n\\0\\u{1}z\"");
 }
 

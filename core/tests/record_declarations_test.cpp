@@ -1,4 +1,4 @@
-// Walks every built record, nested ones included, and checks what every
+// Walks every record, nested ones included, and checks what every
 // declaration must get right: member order, `event` and `callsign`.
 #include <gtest/gtest.h>
 
@@ -104,10 +104,9 @@ TEST(RecordDeclarations, EveryRecordFollowsTheMemberRules) {
     std::set<const RecordInfo*> checked;
     for (std::size_t i = 0; i < velk_core::schema2::event_kind_count; ++i) {
         auto kind = static_cast<velk_core::schema2::EventKind>(i);
-        const auto* ops = velk_core::schema2::built_event_ops(kind);
-        if (ops == nullptr) continue;
-        EXPECT_EQ(ops->kind, kind);
-        const auto& info = ops->info();
+        const auto& ops = velk_core::schema2::event_ops(kind);
+        EXPECT_EQ(ops.kind, kind);
+        const auto& info = ops.info();
         EXPECT_EQ(info.name, velk_core::schema2::event_kind_name(kind));
         check_record(info, true, checked);
     }

@@ -7,7 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "json/unexpected.hpp"
+#include "json/float_text.hpp"
+#include "schema2/envelope_reader.hpp"
 
 namespace velk_test {
 namespace {
@@ -92,8 +93,27 @@ private:
 
 }  // namespace
 
+namespace {
+
+// What a reading gives: the record as written, or the error.
+std::string outcome(const velk_core::Result<velk_core::schema2::JournalEvent>& event) {
+    return event ? written(event.value()) : "error: " + event.error().text();
+}
+
+// Reads `input` both ways and requires the same outcome.
+velk_core::Result<velk_core::schema2::JournalEvent> read_both_ways(std::string_view input,
+                                                                    velk_core::json::InputForm form) {
+    auto direct = form == velk_core::json::InputForm::text ? velk_core::schema2::JournalEvent::deserialize(input)
+                                                            : velk_core::schema2::JournalEvent::deserialize_stream(input);
+    const auto buffered = velk_core::schema2::read_event_buffered(input, form);
+    EXPECT_EQ(outcome(direct), outcome(buffered)) << "the direct and the buffered reading differ on: " << input;
+    return direct;
+}
+
+}  // namespace
+
 velk_core::schema2::JournalEvent read_event(std::string_view line) {
-    auto event = velk_core::schema2::JournalEvent::deserialize(line);
+    auto event = read_both_ways(line, velk_core::json::InputForm::text);
     if (!event) {
         ADD_FAILURE() << "line did not read: " << event.error().text() << "\n  line: " << line;
         // Any valid event will do to keep the caller going.
@@ -105,9 +125,13 @@ velk_core::schema2::JournalEvent read_event(std::string_view line) {
 }
 
 std::string read_error(std::string_view line) {
-    auto event = velk_core::schema2::JournalEvent::deserialize(line);
+    auto event = read_both_ways(line, velk_core::json::InputForm::text);
     if (event) return "";
     return event.error().text();
+}
+
+velk_core::Result<velk_core::schema2::JournalEvent> read_file(std::string_view bytes) {
+    return read_both_ways(bytes, velk_core::json::InputForm::stream);
 }
 
 std::string written(const velk_core::schema2::JournalEvent& event) {

@@ -9,15 +9,24 @@
 #include <utility>
 #include <vector>
 
+#include "json/parser.hpp"
 #include "schema2/journal_event.hpp"
+#include "util/result.hpp"
 
 namespace velk_test {
+
+// Every reading here goes both ways, straight from the text (as the
+// journal reads) and through the buffered value, and the test fails unless
+// the two give the same record or the same error.
 
 // Reads one journal line; the test fails when it does not read.
 velk_core::schema2::JournalEvent read_event(std::string_view line);
 
 // The error text of a line that must not read ("" when it reads).
 std::string read_error(std::string_view line);
+
+// Reads a companion file's bytes, as the byte stream they came from.
+velk_core::Result<velk_core::schema2::JournalEvent> read_file(std::string_view bytes);
 
 // The record as written to a Python dict, shown as compact JSON in written
 // order: integers plain, numbers always with a fraction or exponent ("5.0"),

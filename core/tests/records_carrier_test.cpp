@@ -339,7 +339,7 @@ TEST(CarrierRecords, MaterialsCompanionFileReadsAsTheJournalEntry) {
         "      \"Price\":500, \"Stock\":20, \"Demand\":0 },\r\n"
         "    { \"id\":2, \"Name\":\"b\", \"Price\":1, \"Stock\":0, \"Demand\":4 } ]\r\n"
         "}\r\n";
-    auto from_file = velk_core::schema2::JournalEvent::deserialize_stream(file);
+    auto from_file = velk_test::read_file(file);
     ASSERT_TRUE(from_file) << from_file.error().text();
     ASSERT_NE(from_file->get_if<FCMaterials>(), nullptr);
     auto from_line = read_event(

@@ -103,7 +103,7 @@ TEST(OnFootRecords, BackpackCompanionFileReadsAsBackpack) {
         "  \"Consumables\":[ ],\n"
         "  \"Data\":[ ]\n"
         "}\n";
-    auto event = velk_core::schema2::JournalEvent::deserialize_stream(file);
+    auto event = velk_test::read_file(file);
     ASSERT_TRUE(event) << event.error().text();
     ASSERT_NE(event->get_if<velk_core::schema2::backpack::Backpack>(), nullptr);
     EXPECT_EQ(written(*event),

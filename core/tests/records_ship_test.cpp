@@ -360,7 +360,7 @@ TEST(ShipRecords, CompanionFilesReadAsTheirEvents) {
          R"({"event":"ModuleInfo","timestamp":"2024-05-01T12:00:00Z"})"},
     };
     for (const auto& c : cases) {
-        auto event = velk_core::schema2::JournalEvent::deserialize_stream(c.file);
+        auto event = velk_test::read_file(c.file);
         ASSERT_TRUE(event) << event.error().text();
         EXPECT_EQ(written(event.value()), c.written);
     }

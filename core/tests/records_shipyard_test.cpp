@@ -186,7 +186,7 @@ TEST(ShipyardRecords, RefuseRecordSpecificMistakes) {
 // "Shipyard.json" holds one pretty-printed object, read as the journal line
 // of the same kind.
 TEST(ShipyardRecords, CompanionFileReadsAsItsEvent) {
-    auto event = velk_core::schema2::JournalEvent::deserialize_stream(
+    auto event = velk_test::read_file(
         "{ \"timestamp\":\"2024-05-01T12:00:00Z\", \"event\":\"Shipyard\", \"MarketID\":3228342528,\r\n"
         "  \"StationName\":\"Galileo\", \"StarSystem\":\"Sol\", \"Horizons\":true, \"AllowCobraMkIV\":false,\r\n"
         "  \"PriceList\":[ { \"id\":128049249, \"ShipType\":\"sidewinder\", \"ShipPrice\":32000 } ] }\r\n");

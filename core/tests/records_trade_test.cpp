@@ -447,7 +447,7 @@ TEST(RecordsTrade, CompanionFilesReadLikeJournalLines) {
          R"("Inventory":[{"Name":"gold","Count":3,"Stolen":0}]})"},
     };
     for (const auto& [file, line] : cases) {
-        auto from_file = velk_core::schema2::JournalEvent::deserialize_stream(file);
+        auto from_file = velk_test::read_file(file);
         ASSERT_TRUE(from_file) << from_file.error().text();
         EXPECT_EQ(written(from_file.value()), round_trip(line));
     }

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-// Every text that the JSON reader reports, in one place.
+// Every text that the JSON syntax reader reports, in one place.
 namespace velk_core::json::message {
 
 inline constexpr std::string_view eof_while_parsing_value = "EOF while parsing a value";
@@ -25,11 +25,5 @@ inline constexpr std::string_view unexpected_end_of_hex_escape = "unexpected end
 inline constexpr std::string_view trailing_comma = "trailing comma";
 inline constexpr std::string_view trailing_characters = "trailing characters";
 inline constexpr std::string_view recursion_limit_exceeded = "recursion limit exceeded";
-
-// The journal event envelope's own texts.
-inline constexpr std::string_view missing_event_field = "missing field `event`";
-inline constexpr std::string_view duplicate_event_field = "duplicate field `event`";
-inline constexpr std::string_view expecting_journal_event = "internally tagged enum JournalEvent";
-inline constexpr std::string_view expecting_variant_identifier = "variant identifier";
 
 }  // namespace velk_core::json::message

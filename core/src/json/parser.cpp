@@ -1,8 +1,6 @@
 #include "json/parser.hpp"
 
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -18,6 +16,7 @@ namespace velk_core::json {
 namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool starts_number(int c) { return c == '-' || is_digit(c); }
 
 int hex_value(int c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -53,6 +52,9 @@ thread_local Parser::Scratch thread_scratch;
 Parser::Parser(std::string_view input, InputForm form)
     : input_(input), form_(form), scratch_(&thread_scratch) {}
 
+Parser::Parser(std::string_view part, const Parser& outer)
+    : input_(part), form_(InputForm::text), scratch_(outer.scratch_) {}
+
 Error Parser::error_at(std::size_t index, std::string_view message) const {
     std::uint64_t line = 1;
     std::size_t line_start = 0;
@@ -69,17 +71,24 @@ Error Parser::error_after_peek(std::string_view message) const {
     return error_at(position_ < input_.size() ? position_ + 1 : input_.size(), message);
 }
 
+Error Parser::fail_after_peek(Fault fault) const {
+    switch (fault) {
+        case Fault::eof_in_value: return error_after_peek(message::eof_while_parsing_value);
+        case Fault::eof_in_list: return error_after_peek(message::eof_while_parsing_list);
+        case Fault::eof_in_object: return error_after_peek(message::eof_while_parsing_object);
+        case Fault::no_comma_in_list: return error_after_peek(message::expected_list_comma_or_end);
+        case Fault::no_comma_in_object: return error_after_peek(message::expected_object_comma_or_end);
+        case Fault::no_colon: return error_after_peek(message::expected_colon);
+        case Fault::key_not_a_string: return error_after_peek(message::key_must_be_a_string);
+        case Fault::trailing_comma: return error_after_peek(message::trailing_comma);
+        case Fault::too_deep: break;
+    }
+    return error_after_peek(message::recursion_limit_exceeded);
+}
+
 Error Parser::error_after_taken(std::string_view message) const {
     const bool counts_looked = form_ == InputForm::stream && looked_ && position_ < input_.size();
     return error_at(position_ + (counts_looked ? 1 : 0), message);
-}
-
-Status Parser::enter() {
-    if (--allowance_ == 0) {
-        ++allowance_;
-        return error_after_peek(message::recursion_limit_exceeded);
-    }
-    return {};
 }
 
 Status Parser::parse_value(Value& out) {
@@ -88,17 +97,10 @@ Status Parser::parse_value(Value& out) {
         case end_of_input: return error_after_peek(message::eof_while_parsing_value);
         case '[': return parse_array(out);
         case '{': return parse_object(out);
-        default: return parse_scalar(c, out);
-    }
-}
-
-Status Parser::parse_scalar(int first, Value& out) {
-    switch (first) {
-        case '"': {
+        case '"':
             take();
             out = Value(std::string());
             return parse_string(out.as_string());
-        }
         case 't':
             take();
             out = Value(true);
@@ -111,9 +113,54 @@ Status Parser::parse_scalar(int first, Value& out) {
             take();
             out = Value(nullptr);
             return parse_word_rest("ull");
-        default:
-            if (first == '-' || is_digit(first)) return parse_number(out);
-            return error_after_peek(message::expected_value);
+        default: {
+            if (!starts_number(c)) return error_after_peek(message::expected_value);
+            Number number;
+            if (auto status = parse_number(number); !status) return status;
+            out.set(number);
+            return {};
+        }
+    }
+}
+
+Status Parser::skip_value() {
+    const int c = skip_whitespace();
+    switch (c) {
+        case end_of_input: return error_after_peek(message::eof_while_parsing_value);
+        case '[': {
+            bool has_item = false;
+            if (auto status = begin_array(has_item); !status) return status;
+            while (has_item) {
+                if (auto status = skip_value(); !status) return status;
+                if (auto status = next_item(has_item); !status) return status;
+            }
+            return {};
+        }
+        case '{': {
+            bool has_member = false;
+            if (auto status = begin_object(has_member); !status) return status;
+            while (has_member) {
+                std::string_view key;
+                if (auto status = read_member_key(key); !status) return status;
+                if (auto status = read_colon(); !status) return status;
+                if (auto status = skip_value(); !status) return status;
+                if (auto status = next_member(has_member); !status) return status;
+            }
+            return {};
+        }
+        case '"': {
+            take();
+            std::string_view text;
+            return read_string_view(text);
+        }
+        case 't': take(); return parse_word_rest("rue");
+        case 'f': take(); return parse_word_rest("alse");
+        case 'n': take(); return parse_word_rest("ull");
+        default: {
+            if (!starts_number(c)) return error_after_peek(message::expected_value);
+            Number number;
+            return parse_number(number);
+        }
     }
 }
 
@@ -127,72 +174,38 @@ Status Parser::parse_word_rest(std::string_view rest) {
     return {};
 }
 
+
+
+
+
 Status Parser::parse_array(Value& out) {
-    if (auto status = enter(); !status) return status;
-    take();
+    bool has_item = false;
+    if (auto status = begin_array(has_item); !status) return status;
     PendingEntries<Value> items(scratch_->items);
-    int c = skip_whitespace();
-    if (c == ']') {
-        take();
-        leave();
-        out = Value(Array{});
-        return {};
-    }
-    while (true) {
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_list);
+    while (has_item) {
         Value item;
         if (auto status = parse_value(item); !status) return status;
         items.push(std::move(item));
-        c = skip_whitespace();
-        if (c == ']') break;
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_list);
-        if (c != ',') return error_after_peek(message::expected_list_comma_or_end);
-        take();
-        c = skip_whitespace();
-        if (c == ']') return error_after_peek(message::trailing_comma);
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
+        if (auto status = next_item(has_item); !status) return status;
     }
-    take();
-    leave();
     out = Value(items.take());
     return {};
 }
 
 Status Parser::parse_object(Value& out) {
-    if (auto status = enter(); !status) return status;
-    take();
+    bool has_member = false;
+    if (auto status = begin_object(has_member); !status) return status;
     PendingEntries<Member> members(scratch_->members);
-    int c = skip_whitespace();
-    if (c == '}') {
-        take();
-        leave();
-        out = Value(Object{});
-        return {};
-    }
-    while (true) {
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-        if (c != '"') return error_after_peek(message::key_must_be_a_string);
-        take();
-        std::string key;
-        if (auto status = parse_string(key); !status) return status;
-        c = skip_whitespace();
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-        if (c != ':') return error_after_peek(message::expected_colon);
-        take();
+    while (has_member) {
+        std::string_view key;
+        if (auto status = read_member_key(key); !status) return status;
+        std::string owned_key(key);
+        if (auto status = read_colon(); !status) return status;
         Value value;
         if (auto status = parse_value(value); !status) return status;
-        members.push(std::move(key), std::move(value));
-        c = skip_whitespace();
-        if (c == '}') break;
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_object);
-        if (c != ',') return error_after_peek(message::expected_object_comma_or_end);
-        take();
-        c = skip_whitespace();
-        if (c == '}') return error_after_peek(message::trailing_comma);
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
+        members.push(std::move(owned_key), std::move(value));
+        if (auto status = next_member(has_member); !status) return status;
     }
-    take();
-    leave();
     out = Value(members.take());
     return {};
 }
@@ -284,17 +297,18 @@ Status Parser::parse_string(std::string& out) {
     }
 }
 
-bool Parser::read_key(std::string& buffer, std::string_view& key) {
+Status Parser::read_string_view_run(std::string_view& out) {
     const std::size_t start = position_;
     if (!skip_plain_run() && position_ < input_.size() && input_[position_] == '"') {
-        key = input_.substr(start, position_ - start);
+        out = input_.substr(start, position_ - start);
         take();
-        return true;
+        return {};
     }
+    // An escape, a text to check, or a fault: the full reading.
     position_ = start;
-    if (!parse_string(buffer)) return false;
-    key = buffer;
-    return true;
+    if (auto status = parse_string(scratch_->text); !status) return status;
+    out = scratch_->text;
+    return {};
 }
 
 Status Parser::read_hex4(unsigned& out) {
@@ -333,212 +347,18 @@ Status Parser::parse_escape(std::string& out) {
         append_utf8(out, static_cast<char32_t>(first));
         return {};
     }
-    // A leading surrogate: a trailing one must follow at once.
+    // A leading surrogate: a trailing one must follow at once. The fault
+    // is placed after the byte at which it is found, in both input forms.
     for (char expected : {'\\', 'u'}) {
         const int next = peek();
         if (next == end_of_input) return error_after_peek(message::eof_while_parsing_string);
-        if (next != expected) return error_after_taken(message::unexpected_end_of_hex_escape);
+        if (next != expected) return error_after_peek(message::unexpected_end_of_hex_escape);
         take();
     }
     unsigned second = 0;
     if (auto status = read_hex4(second); !status) return status;
     if (second < 0xDC00 || second > 0xDFFF) return error_after_taken(message::lone_leading_surrogate);
     append_utf8(out, static_cast<char32_t>(0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00)));
-    return {};
-}
-
-namespace {
-
-// Whether a decimal number that did not fit a double is too large (rather
-// than too small, which reads as zero). Estimates the decimal exponent.
-bool overflows(std::string_view text) {
-    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
-    const std::size_t exponent_mark = text.find_first_of("eE");
-    const std::string_view mantissa = text.substr(0, exponent_mark);
-    long long exponent = 0;
-    if (exponent_mark != std::string_view::npos) {
-        std::string_view digits = text.substr(exponent_mark + 1);
-        bool negative = false;
-        if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) {
-            negative = digits.front() == '-';
-            digits.remove_prefix(1);
-        }
-        for (char d : digits) {
-            if (exponent < 100000000) exponent = exponent * 10 + (d - '0');
-        }
-        if (negative) exponent = -exponent;
-    }
-    const std::size_t point = mantissa.find('.');
-    const std::string_view integer = mantissa.substr(0, point);
-    const std::size_t first_nonzero = integer.find_first_not_of('0');
-    long long magnitude;
-    if (first_nonzero != std::string_view::npos) {
-        magnitude = static_cast<long long>(integer.size() - first_nonzero) - 1;
-    } else {
-        const std::string_view fraction = point == std::string_view::npos ? "" : mantissa.substr(point + 1);
-        const std::size_t nonzero = fraction.find_first_not_of('0');
-        if (nonzero == std::string_view::npos) return false;  // zero
-        magnitude = -static_cast<long long>(nonzero) - 1;
-    }
-    return magnitude + exponent > 0;
-}
-
-}  // namespace
-
-namespace {
-
-// The end of the run of decimal digits that starts at `from`. (Free
-// functions over locals: through `this`, every byte read would reload the
-// position, as a char may alias it.)
-std::size_t end_of_digits(std::string_view input, std::size_t from) {
-    const char* data = input.data();
-    const std::size_t size = input.size();
-    while (from < size && is_digit(static_cast<unsigned char>(data[from]))) ++from;
-    return from;
-}
-
-// `value` followed by the digits; past 19 digits in all it wraps.
-std::uint64_t digits_value(const char* digit, const char* end, std::uint64_t value) {
-    for (; digit != end; ++digit) value = value * 10 + static_cast<std::uint64_t>(*digit - '0');
-    return value;
-}
-
-// Appends decimal digits to `value`; false when the result would not fit 64 bits.
-bool add_digits(const char* digit, const char* end, std::uint64_t& value) {
-    for (; digit != end; ++digit) {
-        const auto next = static_cast<std::uint64_t>(*digit - '0');
-        if (value > (UINT64_MAX - next) / 10) return false;
-        value = value * 10 + next;
-    }
-    return true;
-}
-
-// Powers of ten that a double holds exactly.
-constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The double nearest to `significand` times ten to `exponent`, when one
-// rounding step gives it: both factors are exact doubles, so the one
-// multiplication or division rounds correctly, as the full conversion would.
-bool scaled_exactly(std::uint64_t significand, long long exponent, double& out) {
-    if (significand > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
-    const double mantissa = static_cast<double>(significand);
-    out = exponent < 0 ? mantissa / exact_powers_of_ten[-exponent] : mantissa * exact_powers_of_ten[exponent];
-    return true;
-}
-
-}  // namespace
-
-Status Parser::parse_number(Number& out) {
-    const std::size_t start = position_;
-    const std::size_t size = input_.size();
-    const char* data = input_.data();
-    bool negative = false;
-    if (data[position_] == '-') {
-        negative = true;
-        take();
-        if (position_ >= size) return error_after_peek(message::eof_while_parsing_value);
-        if (!is_digit(static_cast<unsigned char>(data[position_]))) {
-            take();
-            return error_after_taken(message::invalid_number);
-        }
-    }
-    bool integer = true;
-    // The digits before and after the point, while they fit 64 bits.
-    bool fits = true;
-    std::uint64_t significand = 0;
-    std::size_t significant_digits = 0;
-    long long fraction_digits = 0;
-    if (data[position_] == '0') {
-        take();
-        if (peek() != end_of_input && is_digit(peek())) return error_after_peek(message::invalid_number);
-    } else {
-        // Up to 19 digits cannot overflow: sum them while scanning, and
-        // check longer ones again.
-        const std::size_t first = position_;
-        position_ = end_of_digits(input_, first);
-        significant_digits = position_ - first;
-        if (significant_digits <= 19) significand = digits_value(data + first, data + position_, 0);
-        else fits = add_digits(data + first, data + position_, significand);
-    }
-    const bool integer_fits = fits;
-    const std::uint64_t magnitude = significand;
-    if (position_ < size && data[position_] == '.') {
-        integer = false;
-        take();
-        const int c = peek();
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
-        if (!is_digit(c)) return error_after_peek(message::invalid_number);
-        const std::size_t first = position_;
-        position_ = end_of_digits(input_, first);
-        fraction_digits = static_cast<long long>(position_ - first);
-        // Up to 19 digits in all cannot overflow; longer ones take the full conversion.
-        if (significant_digits + (position_ - first) <= 19)
-            significand = digits_value(data + first, data + position_, significand);
-        else fits = false;
-    }
-    long long exponent = 0;
-    if (position_ < size && (data[position_] == 'e' || data[position_] == 'E')) {
-        integer = false;
-        take();
-        bool negative_exponent = false;
-        if (position_ < size && (data[position_] == '+' || data[position_] == '-')) {
-            negative_exponent = data[position_] == '-';
-            take();
-        }
-        if (position_ >= size) return error_after_peek(message::eof_while_parsing_value);
-        const char c = data[position_];
-        take();
-        if (!is_digit(static_cast<unsigned char>(c))) return error_after_taken(message::invalid_number);
-        const std::size_t first = position_;
-        position_ = end_of_digits(input_, first);
-        // Saturates: the exact value matters only while it is small.
-        exponent = c - '0';
-        for (std::size_t i = first; i < position_ && exponent < 100000; ++i) exponent = exponent * 10 + (data[i] - '0');
-        if (negative_exponent) exponent = -exponent;
-    }
-    // The reader has looked at the byte after the number.
-    looked_ = position_ < size;
-
-    if (integer && integer_fits) {
-        if (!negative) {
-            out = Number{Number::Kind::UInt, magnitude, 0, 0};
-            return {};
-        }
-        if (magnitude != 0 && magnitude <= static_cast<std::uint64_t>(INT64_MAX) + 1) {
-            out = Number{Number::Kind::Int, 0, static_cast<std::int64_t>(0 - magnitude), 0};
-            return {};
-        }
-        if (magnitude == 0) {
-            out = Number{Number::Kind::Float, 0, 0, -0.0};
-            return {};
-        }
-    }
-    double number = 0;
-    if (fits && scaled_exactly(significand, exponent - fraction_digits, number)) {
-        out = Number{Number::Kind::Float, 0, 0, negative ? -number : number};
-        return {};
-    }
-    const std::string_view text = input_.substr(start, position_ - start);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec == std::errc::result_out_of_range) {
-        if (overflows(text)) return error_after_taken(message::number_out_of_range);
-        number = negative ? -0.0 : 0.0;
-    } else if (std::isinf(number)) {
-        return error_after_taken(message::number_out_of_range);
-    }
-    out = Number{Number::Kind::Float, 0, 0, number};
-    return {};
-}
-
-Status Parser::parse_number(Value& out) {
-    Number number;
-    if (auto status = parse_number(number); !status) return status;
-    switch (number.kind) {
-        case Number::Kind::UInt: out = Value(number.unsigned_value); break;
-        case Number::Kind::Int: out = Value(number.signed_value); break;
-        case Number::Kind::Float: out = Value(number.real_value); break;
-    }
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "json/unexpected.hpp"
+#include "json/float_text.hpp"
 
 namespace velk_core::json {
 

@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "json/number.hpp"
+
 namespace velk_core::json {
 
 class Value;
@@ -36,6 +38,16 @@ public:
     Value(const char* s) : data_(std::string(s)) {}
     Value(Array a) : data_(std::move(a)) {}
     Value(Object o) : data_(std::move(o)) {}
+    // A number in the class the reader found it in.
+    explicit Value(const Number& number) { set(number); }
+
+    void set(const Number& number) {
+        switch (number.kind) {
+            case Number::Kind::UInt: data_.emplace<std::uint64_t>(number.unsigned_value); break;
+            case Number::Kind::Int: data_.emplace<std::int64_t>(number.signed_value); break;
+            case Number::Kind::Float: data_.emplace<double>(number.real_value); break;
+        }
+    }
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool is_null() const { return kind() == Kind::Null; }

@@ -2,7 +2,7 @@
 
 namespace velk_core::schema2 {
 
-const std::string& expected_event_kinds() {
+const std::string& event_kind_list_text() {
     static const std::string list = [] {
         std::string text;
         for (auto name : event_kind_names) {

@@ -10,17 +10,26 @@
 
 namespace velk_core::schema2 {
 
+namespace ops_detail {
+
+template <class R>
+Result<void*> released(Result<std::unique_ptr<R>>&& record) {
+    if (!record) return std::move(record).error();
+    return static_cast<void*>(std::move(record).value().release());
+}
+
+}  // namespace ops_detail
+
 template <Record R>
 constexpr EventOps make_event_ops() {
     return EventOps{
         *find_event_kind(description_of<R>.name),
-        [](json::Value&& content) -> Result<void*> {
-            auto record = read_record<R>(std::move(content));
-            if (!record) return std::move(record).error();
-            return static_cast<void*>(new R(std::move(record).value()));
+        [](json::Parser& parser, std::span<const LeadingMember> leading) {
+            return ops_detail::released(reading::read_event_object<R>(parser, leading));
         },
-        [](json::Parser& parser, json::Object& leading) -> void* {
-            return reading::direct::read_event<R>(parser, leading);
+        [](json::Parser& parser) { return ops_detail::released(reading::read_event_array<R>(parser)); },
+        [](json::Value&& members) {
+            return ops_detail::released(reading::read_buffered_event<R>(std::move(members)));
         },
         [](void* record) { delete static_cast<R*>(record); },
         [](const void* record, Writer& out) { write_record(*static_cast<const R*>(record), out); },

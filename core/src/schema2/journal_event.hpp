@@ -23,10 +23,10 @@ public:
     // Wraps a record built in code (the synthesised start-up event).
     template <Record R>
     static JournalEvent from_record(R record) {
-        return JournalEvent(&event_ops(static_cast<const R*>(nullptr)), new R(std::move(record)));
+        return JournalEvent(&event_ops_of(static_cast<const R*>(nullptr)), new R(std::move(record)));
     }
 
-    // Takes ownership of a record made by `ops->from_content`.
+    // Takes ownership of a record made by one of the readers of `ops`.
     static JournalEvent adopt(const EventOps* ops, void* record) { return JournalEvent(ops, record); }
 
     JournalEvent(JournalEvent&& other) noexcept : ops_(other.ops_), record_(std::exchange(other.record_, nullptr)) {}
@@ -49,11 +49,11 @@ public:
     // The record, when the event is of kind R.
     template <Record R>
     const R* get_if() const {
-        return ops_ == &event_ops(static_cast<const R*>(nullptr)) ? static_cast<const R*>(record_) : nullptr;
+        return ops_ == &event_ops_of(static_cast<const R*>(nullptr)) ? static_cast<const R*>(record_) : nullptr;
     }
     template <Record R>
     R* get_if() {
-        return ops_ == &event_ops(static_cast<const R*>(nullptr)) ? static_cast<R*>(record_) : nullptr;
+        return ops_ == &event_ops_of(static_cast<const R*>(nullptr)) ? static_cast<R*>(record_) : nullptr;
     }
 
     // Writes the record to any sink; to a JSON value tree.
@@ -70,8 +70,5 @@ private:
     const EventOps* ops_;
     void* record_;
 };
-
-// The operations of a kind whose record is built, or nullptr.
-const EventOps* built_event_ops(EventKind kind);
 
 }  // namespace velk_core::schema2

@@ -3,7 +3,8 @@
 // or lenient, and its members in member order, each with its journal key,
 // type (the C++ type of the field) and whether it is required. One generic
 // reader (record_reader.hpp) and one generic writer (record_writer.hpp) walk
-// that declaration; no record has reading or writing code of its own.
+// that declaration; no record has reading or writing code of its own. The
+// build fails where a member list leaves out a field of its struct.
 //
 //   struct Music {
 //       std::string event;
@@ -29,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -131,6 +133,44 @@ concept Record = requires { describe(static_cast<const T*>(nullptr)); };
 
 template <Record R>
 inline constexpr auto description_of = describe(static_cast<const R*>(nullptr));
+
+namespace field_counting {
+
+// Stands for any field in a braced initialisation. std::optional takes it
+// through its own converting constructor, so the conversion leaves it out
+// (both would match, and the call would be ambiguous).
+struct AnyField {
+    template <class T>
+        requires(!is_optional<T>::value)
+    operator T() const;
+};
+
+template <class R, std::size_t... Is>
+constexpr bool takes_initialisers(std::index_sequence<Is...>) {
+    return requires { R{(void(Is), AnyField{})...}; };
+}
+
+// The number of fields of the aggregate R, the most initialisers its braces
+// take, found by halving: R takes `Low` of them and not `High`.
+template <class R, std::size_t Low = 0, std::size_t High = 128>
+constexpr std::size_t count() {
+    if constexpr (High - Low <= 1) {
+        return Low;
+    } else {
+        constexpr std::size_t middle = (Low + High) / 2;
+        if constexpr (takes_initialisers<R>(std::make_index_sequence<middle>{})) return count<R, middle, High>();
+        else return count<R, Low, middle>();
+    }
+}
+
+}  // namespace field_counting
+
+// Whether the member list of R names as many members as R has fields: a
+// field left out of the list would be neither read nor written.
+template <Record R>
+constexpr bool declares_every_field() {
+    return field_counting::count<R>() == std::tuple_size_v<decltype(description_of<R>.members)>;
+}
 
 }  // namespace velk_core::schema2
 

@@ -216,9 +216,39 @@ private:
     std::int64_t offset_seconds_ = 0;  // local time minus UTC
 };
 
+// The form the game writes, "2024-05-01T12:00:00Z", at fixed places. False
+// for anything else, which the full reader then reads.
+bool read_usual_form(std::string_view text, Timestamp& out) {
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return false;
+    auto number = [&](std::size_t at, std::size_t digits, std::int64_t& value) {
+        value = 0;
+        for (std::size_t i = at; i < at + digits; ++i) {
+            if (!is_digit(text[i])) return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    std::int64_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour) ||
+        !number(14, 2, minute) || !number(17, 2, second))
+        return false;
+    // A leap second, and every fault, is left to the full reader.
+    if (month < 1 || month > 12 || day < 1 || day > civil::days_in_month(year, static_cast<unsigned>(month)) ||
+        hour > 23 || minute > 59 || second > 59)
+        return false;
+    out = Timestamp{civil::days_from_civil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) *
+                            civil::kSecondsPerDay +
+                        hour * 3'600 + minute * 60 + second,
+                    0};
+    return true;
+}
+
 }  // namespace
 
 Result<Timestamp> Timestamp::parse(std::string_view text) {
+    if (Timestamp usual; read_usual_form(text, usual)) return usual;
     return DateTimeReader(text).read();
 }
 

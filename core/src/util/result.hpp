@@ -1,5 +1,6 @@
 #pragma once
 #include <cassert>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -37,15 +38,14 @@ private:
 class [[nodiscard]] Status {
 public:
     Status() = default;
-    Status(Error error) : error_(std::move(error)), failed_(true) {}
-    bool ok() const { return !failed_; }
+    Status(Error error) : error_(std::make_unique<Error>(std::move(error))) {}
+    bool ok() const { return error_ == nullptr; }
     explicit operator bool() const { return ok(); }
-    const Error& error() const& { return error_; }
-    Error&& error() && { return std::move(error_); }
+    const Error& error() const& { return *error_; }
+    Error&& error() && { return std::move(*error_); }
 
 private:
-    Error error_;
-    bool failed_ = false;
+    std::unique_ptr<Error> error_;
 };
 
 }  // namespace velk_core

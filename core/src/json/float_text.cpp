@@ -1,4 +1,4 @@
-#include "json/unexpected.hpp"
+#include "json/float_text.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,33 +6,6 @@
 #include <cstdlib>
 
 namespace velk_core::json {
-
-std::string quoted_for_message(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\0': out += "\\0"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    char code[12];
-                    std::snprintf(code, sizeof code, "\\u{%x}", byte);
-                    out += code;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 std::string format_float(double number) {
     if (std::isnan(number)) return "NaN";
@@ -78,20 +51,6 @@ std::string format_float(double number) {
     std::snprintf(exponent_text, sizeof exponent_text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     out += exponent_text;
     return out;
-}
-
-std::string unexpected_text(const Value& found) {
-    switch (found.kind()) {
-        case Value::Kind::Null: return "null";
-        case Value::Kind::Bool: return found.as_bool() ? "boolean `true`" : "boolean `false`";
-        case Value::Kind::UInt: return "integer `" + std::to_string(found.as_uint()) + "`";
-        case Value::Kind::Int: return "integer `" + std::to_string(found.as_int()) + "`";
-        case Value::Kind::Float: return "floating point `" + format_float(found.as_float()) + "`";
-        case Value::Kind::String: return "string " + quoted_for_message(found.as_string());
-        case Value::Kind::Array: return "sequence";
-        case Value::Kind::Object: return "map";
-    }
-    return "null";
 }
 
 }  // namespace velk_core::json
