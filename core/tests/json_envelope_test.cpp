@@ -2,6 +2,7 @@
 // and companion files (stream), and the buffered members handed on.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "json/parser.hpp"
@@ -178,6 +179,32 @@ TEST(Envelope, NestingAllowsAtMost127OpenBrackets) {
     EXPECT_EQ(line_error(prefix + nested_arrays(126) + "}"), "unknown field `a`, expected `MusicTrack` or `timestamp`");
     EXPECT_EQ(line_error(prefix + nested_arrays(127) + "}"),
               "recursion limit exceeded at line 1 column " + std::to_string(prefix.size() + 127));
+}
+
+// The kind a line names, looked at no further than the name.
+TEST(Envelope, PeekedKindIsTheNameBeforeAnythingElseIsRead) {
+    using velk_core::schema2::EventKind;
+    using velk_core::schema2::peek_event_kind;
+    const struct {
+        std::string line;
+        std::optional<EventKind> kind;
+    } cases[] = {
+        {valid_music, EventKind::Music},
+        // What follows the name is not read: faults there do not count.
+        {R"({"timestamp":"x","event":"Music","MusicTrack":1,)", EventKind::Music},
+        {R"({"event":"Music","event":"Scan"})", EventKind::Music},
+        {R"({"a":[1,{"event":"Scan"}],"event":"Music"})", EventKind::Music},
+        {R"( ["Music","MainMenu"])", EventKind::Music},
+        {R"({"event":"Music"})", EventKind::Music},
+        // Faulty before the name, or no known name: nothing.
+        {R"({"event":"NoSuchEvent"})", std::nullopt},
+        {R"({"timestamp":,"event":"Music"})", std::nullopt},
+        {R"({"timestamp":"x"})", std::nullopt},
+        {R"({"event":1})", std::nullopt},
+        {R"("Music")", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(peek_event_kind(c.line), c.kind) << c.line;
 }
 
 }  // namespace

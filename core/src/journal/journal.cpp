@@ -12,8 +12,10 @@
 #include "journal/process_linux.hpp"
 #include "journal/read_errors.hpp"
 #include "journal/read_file.hpp"
+#include "journal/rules/rule_table.hpp"
 #include "journal/startup_synthesis.hpp"
 #include "json/utf8.hpp"
+#include "schema2/envelope_reader.hpp"
 #include "util/contain_failure.hpp"
 
 namespace velk_core::journal {
@@ -147,7 +149,10 @@ void Journal::replay_newest_file() {
     read_all_lines(
         *reader,
         [&](std::string_view line) {
-            // A line that reads is valid UTF-8: the reader refuses anything else.
+            // Most replayed lines are of kinds no rule looks at (signals,
+            // music, texts, ship lockers): read or not, valid or not, they
+            // would change nothing here, so only their name is read.
+            if (const auto kind = schema2::peek_event_kind(line); kind && !rules::has_rules(*kind)) return;
             auto event = JournalEvent::deserialize(line);
             if (event) (void)parse_entry(std::move(event).value());
         },

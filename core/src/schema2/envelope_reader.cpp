@@ -210,7 +210,32 @@ private:
     void* record_ = nullptr;
 };
 
+// Stops at the event's name: what follows it is not looked at.
+class NameSink {
+public:
+    Status member(std::string_view, std::size_t, json::Parser& parser) { return parser.skip_value(); }
+    Status element(json::Parser&) { return {}; }
+    Status named_in_object(EventKind kind, json::Parser&) {
+        kind_ = kind;
+        return {};
+    }
+    Status named_in_array(EventKind kind, json::Parser& parser) { return named_in_object(kind, parser); }
+    bool done() const { return kind_.has_value(); }
+
+    std::optional<EventKind> kind() const { return kind_; }
+
+private:
+    std::optional<EventKind> kind_;
+};
+
 }  // namespace
+
+std::optional<EventKind> peek_event_kind(std::string_view input) {
+    json::Parser parser(input, json::InputForm::text);
+    NameSink sink;
+    if (!walk_envelope(parser, sink)) return std::nullopt;
+    return sink.kind();
+}
 
 Result<JournalEvent> read_event(std::string_view input, json::InputForm form) {
     json::Parser parser(input, form);

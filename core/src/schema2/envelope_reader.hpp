@@ -2,6 +2,7 @@
 // Reads one journal event: the envelope finds the "event" member that names
 // the kind, and the kind's record reader reads every other member.
 
+#include <optional>
 #include <string_view>
 
 #include "json/parser.hpp"
@@ -21,5 +22,11 @@ Result<JournalEvent> read_event(std::string_view input, json::InputForm form);
 // read from the buffered members. Gives the same event or the same error
 // as `read_event`; the tests hold the two against each other.
 Result<JournalEvent> read_event_buffered(std::string_view input, json::InputForm form);
+
+// The kind that a journal line names, read no further than its name: what
+// follows may still be faulty. Nothing when the line is faulty before the
+// name or names no kind. Lets a reader pass over a line whose event it has
+// no use for without reading it.
+std::optional<EventKind> peek_event_kind(std::string_view line);
 
 }  // namespace velk_core::schema2

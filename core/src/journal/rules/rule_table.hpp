@@ -37,6 +37,9 @@ struct KindRules {
 
 const KindRules& rules_of(schema2::EventKind kind);
 
+// Whether any rule looks at events of the kind.
+inline bool has_rules(schema2::EventKind kind) { return rules_of(kind).count != 0; }
+
 // Runs the rules of the event's kind; false when its kind has none, which
 // leaves everything as it was.
 bool apply_rules(Tracked& tracked, schema2::JournalEvent& event);
