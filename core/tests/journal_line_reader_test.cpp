@@ -108,7 +108,9 @@ TEST(JournalLineReader, OpensOnlyRegularFilesAndNeverWaits) {
         SCOPED_TRACE(name);
         auto opened = LineReader::open(dir / name);
         ASSERT_EQ(opened.ok(), !failure.has_value());
-        if (failure) EXPECT_EQ(opened.error().kind, *failure);
+        if (failure) {
+            EXPECT_EQ(opened.error().kind, *failure);
+        }
     }
     EXPECT_EQ(LineReader::open(dir / "absent").error().error, ENOENT);
 }
