@@ -160,7 +160,7 @@ private:
     EventKind kind_{};
 };
 
-// Reads the record straight from the text: members before "event" are
+// The direct reading, straight from the text: members before "event" are
 // checked and passed over, and read once the kind is known.
 class DirectSink {
 public:
