@@ -10,12 +10,15 @@
 #
 # --with-python314 runs the Python tests on CPython 3.14 as well, in a Debian
 # unstable root (.ci/python314; needs root). VELK_BUILD_ROOT (default build/),
-# VELK_JOBS (default: all cores) and VELK_FUZZ_SECONDS (default 30) tune a run.
+# VELK_JOBS (default: all cores), VELK_FUZZ_SECONDS (default 30) and
+# VELK_WERROR (default ON: warnings fail the C++ builds) tune a run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
 jobs="${VELK_JOBS:-$(nproc)}"
 fuzz_seconds="${VELK_FUZZ_SECONDS:-30}"
+# The C++ builds here treat warnings as errors: the code is kept free of them.
+werror="${VELK_WERROR:-ON}"
 with_python314=0
 for argument in "$@"; do
     case "$argument" in
@@ -34,14 +37,15 @@ step() { printf '\n==== %s (at %ds)\n' "$*" "$SECONDS"; }
 trap 'printf "\n==== finished in %ds\n" "$SECONDS"' EXIT
 
 step "core tests"
-cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE= >/dev/null
+cmake -S "$root" -B "$out/plain" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELK_WERROR="$werror" >/dev/null
 cmake --build "$out/plain" -j "$jobs"
 ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 
 # One clang build serves both the sanitized test run and the fuzzer.
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-14 -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON \
+    -DVELK_WERROR="$werror" >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
 
@@ -51,7 +55,8 @@ mkdir -p "$out/asan/corpus"
     "$out/asan/corpus" "$root/core/fuzz/seeds"
 
 step "watcher and journal tests under ThreadSanitizer"
-cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" -DVELK_SANITIZE=thread >/dev/null
+cmake -S "$root" -B "$out/tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" -DVELK_SANITIZE=thread \
+    -DVELK_WERROR="$werror" >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target velk_threaded_tests
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_threaded_tests" --gtest_brief=1
 

@@ -1,7 +1,7 @@
 // Any bytes, read as a journal line and as a companion file, must give an
-// event or an error, never a crash; and the two readings, straight from the
-// text and through the buffered value, must give the same event (as written
-// back) or the same error. Any difference aborts.
+// event or an error, never a crash; and the two readings, direct (straight
+// from the text) and buffered (through a value tree), must give the same
+// event (as written back) or the same error. Any difference aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

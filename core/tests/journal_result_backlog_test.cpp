@@ -13,8 +13,8 @@ TEST(ResultBacklog, ALargeBacklogThatDrainsGivesTheHeapBackOnce) {
     ASSERT_EQ(before, 0u);
     const std::uint64_t releases = heap_releases();
     {
-        std::vector<BacklogEntry> backlog(large_backlog);
-        EXPECT_EQ(results_waiting(), large_backlog);
+        std::vector<BacklogEntry> backlog(kLargeBacklog);
+        EXPECT_EQ(results_waiting(), kLargeBacklog);
         backlog.resize(10);
         EXPECT_EQ(heap_releases(), releases);  // not drained yet
     }
@@ -22,7 +22,7 @@ TEST(ResultBacklog, ALargeBacklogThatDrainsGivesTheHeapBackOnce) {
     EXPECT_EQ(heap_releases(), releases + 1);
 
     // A short one after it drains without a release.
-    { std::vector<BacklogEntry> few(large_backlog - 1); }
+    { std::vector<BacklogEntry> few(kLargeBacklog - 1); }
     EXPECT_EQ(heap_releases(), releases + 1);
 }
 

@@ -19,14 +19,16 @@ using velk_core::schema2::music::Music;
 
 const std::string valid_music = R"({"timestamp":"2024-01-02T03:04:05Z","event":"Music","MusicTrack":"MainMenu"})";
 
-// The error text of an input ("" when it reads), the same both ways: read
-// straight from the text and through the buffered value.
+// The error text of an input ("" when it reads), the same both ways: the
+// direct reading (straight from the text) and the buffered one.
 std::string error_both_ways(const std::string& input, InputForm form) {
     auto direct = form == InputForm::text ? JournalEvent::deserialize(input) : JournalEvent::deserialize_stream(input);
     auto buffered = velk_core::schema2::read_event_buffered(input, form);
     const std::string text = direct ? "" : direct.error().text();
     EXPECT_EQ(text, buffered ? "" : buffered.error().text()) << "the two readings differ on: " << input;
-    if (direct && buffered) EXPECT_EQ(to_string(direct->serialize()), to_string(buffered->serialize()));
+    if (direct && buffered) {
+        EXPECT_EQ(to_string(direct->serialize()), to_string(buffered->serialize()));
+    }
     return text;
 }
 

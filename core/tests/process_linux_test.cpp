@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"NoUidLine", "Name:\tx\nGid:\t1\n", std::nullopt},
         StatusCase{"NotUtf8", "Name:\t\xff\nUid:\t1\n", std::nullopt},
         StatusCase{"NoStatusFile", std::nullopt, std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& case_info) { return case_info.param.name; });
 
 TEST(ProcessFileOwner, GivesTheOwnerOrNothing) {
     ScratchDir dir;

@@ -102,7 +102,7 @@ void check_record(const RecordInfo& record, bool is_event, std::set<const Record
 
 TEST(RecordDeclarations, EveryRecordFollowsTheMemberRules) {
     std::set<const RecordInfo*> checked;
-    for (std::size_t i = 0; i < velk_core::schema2::event_kind_count; ++i) {
+    for (std::size_t i = 0; i < velk_core::schema2::kEventKindCount; ++i) {
         auto kind = static_cast<velk_core::schema2::EventKind>(i);
         const auto& ops = velk_core::schema2::event_ops(kind);
         EXPECT_EQ(ops.kind, kind);

@@ -15,8 +15,8 @@
 
 namespace velk_test {
 
-// Every reading here goes both ways, straight from the text (as the
-// journal reads) and through the buffered value, and the test fails unless
+// Every reading here goes both ways, direct (straight from the text, as the
+// journal reads) and buffered (through a value tree), and the test fails unless
 // the two give the same record or the same error.
 
 // Reads one journal line; the test fails when it does not read.

@@ -385,7 +385,9 @@ TEST(ExplorationRecords, ReadWithTheirRequiredMembersOnly) {
         auto line = line_of(record, -1);
         auto event = read_event(line);
         // An event record then writes those members and `event`, nothing more.
-        if (record.around == "@") EXPECT_EQ(event.serialize().as_object().size(), record.required.size() + 1) << line;
+        if (record.around == "@") {
+            EXPECT_EQ(event.serialize().as_object().size(), record.required.size() + 1) << line;
+        }
     }
 }
 

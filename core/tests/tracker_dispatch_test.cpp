@@ -108,7 +108,7 @@ TEST(RuleTable, EveryKindRunsTheRulesOfItsAreasInFamilyOrder) {
     for (const auto& family : velk_core::journal::rules::rule_families())
         for (std::string_view kind : kinds_by_family.at(family.name)) expected[kind].push_back(family.name);
 
-    for (std::size_t i = 0; i < velk_core::schema2::event_kind_count; ++i) {
+    for (std::size_t i = 0; i < velk_core::schema2::kEventKindCount; ++i) {
         const auto kind = static_cast<EventKind>(i);
         std::vector<std::string_view> families;
         for (const auto& rule : rules_of(kind).list()) families.push_back(rule.family);

@@ -13,7 +13,7 @@ namespace {
 
 // Whether the file holds exactly `expected` at `offset`.
 bool holds_at(int fd, std::uint64_t offset, std::string_view expected) {
-    std::array<char, ReadFingerprint::span> found;
+    std::array<char, ReadFingerprint::kSpan> found;
     std::size_t got = 0;
     while (got < expected.size()) {
         const ssize_t count = ::pread(fd, found.data() + got, expected.size() - got, static_cast<off_t>(offset + got));
@@ -28,16 +28,16 @@ bool holds_at(int fd, std::uint64_t offset, std::string_view expected) {
 
 void ReadFingerprint::add(std::string_view bytes) {
     length_ += bytes.size();
-    const std::size_t to_head = std::min(span - head_size_, bytes.size());
+    const std::size_t to_head = std::min(kSpan - head_size_, bytes.size());
     std::memcpy(head_.data() + head_size_, bytes.data(), to_head);
     head_size_ += to_head;
 
-    if (bytes.size() >= span) {
-        std::memcpy(tail_.data(), bytes.data() + bytes.size() - span, span);
-        tail_size_ = span;
+    if (bytes.size() >= kSpan) {
+        std::memcpy(tail_.data(), bytes.data() + bytes.size() - kSpan, kSpan);
+        tail_size_ = kSpan;
         return;
     }
-    const std::size_t kept = std::min(tail_size_, span - bytes.size());
+    const std::size_t kept = std::min(tail_size_, kSpan - bytes.size());
     std::memmove(tail_.data(), tail_.data() + tail_size_ - kept, kept);
     std::memcpy(tail_.data() + kept, bytes.data(), bytes.size());
     tail_size_ = kept + bytes.size();

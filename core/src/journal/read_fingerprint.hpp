@@ -14,7 +14,7 @@ namespace velk_core::journal {
 
 class ReadFingerprint {
 public:
-    static constexpr std::size_t span = 4096;
+    static constexpr std::size_t kSpan = 4096;
 
     // The bytes read next from the file, in order.
     void add(std::string_view bytes);
@@ -29,9 +29,9 @@ public:
     bool matches(int fd) const;
 
 private:
-    std::array<char, span> head_{};
+    std::array<char, kSpan> head_{};
     std::size_t head_size_ = 0;
-    std::array<char, span> tail_{};  // the last bytes read, oldest first
+    std::array<char, kSpan> tail_{};  // the last bytes read, oldest first
     std::size_t tail_size_ = 0;
     std::uint64_t length_ = 0;
 };

@@ -12,7 +12,7 @@ namespace velk_core::journal {
 namespace {
 
 std::atomic<std::size_t> waiting{0};
-// Set once the backlog reaches `large_backlog`, taken when it drains.
+// Set once the backlog reaches `kLargeBacklog`, taken when it drains.
 std::atomic<bool> backlog_was_large{false};
 std::atomic<bool> releasing{false};
 std::atomic<std::uint64_t> releases{0};
@@ -43,7 +43,7 @@ void release_free_heap_in_background() {
 
 BacklogEntry::BacklogEntry() noexcept {
     const std::size_t now = waiting.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (now >= large_backlog && !backlog_was_large.load(std::memory_order_relaxed))
+    if (now >= kLargeBacklog && !backlog_was_large.load(std::memory_order_relaxed))
         backlog_was_large.store(true, std::memory_order_relaxed);
 }
 

@@ -6,7 +6,7 @@
 // blocks come from the worker thread's allocator arena and are freed on the
 // receiver's thread, after which the allocator keeps the pages for reuse
 // instead of returning them. So when the results waiting fall to none after
-// having reached `large_backlog`, a short-lived helper thread asks the
+// having reached `kLargeBacklog`, a short-lived helper thread asks the
 // allocator to return its free pages (glibc's malloc_trim): off the
 // receiver's path, once per drained backlog.
 
@@ -15,7 +15,7 @@
 
 namespace velk_core::journal {
 
-inline constexpr std::size_t large_backlog = 4096;
+inline constexpr std::size_t kLargeBacklog = 4096;
 
 // Counts one result while it exists: made with the result, moved with it,
 // and dropped when the receiver has taken the result over (or it is lost).

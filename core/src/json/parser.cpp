@@ -28,21 +28,21 @@ int hex_value(int c) {
 // Bytes that end the plain run of a string: quote, backslash, control bytes.
 constexpr bool ends_plain_run(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
 
-constexpr std::uint64_t every_byte = 0x0101010101010101ull;
-constexpr std::uint64_t high_bits = 0x8080808080808080ull;
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
 
 // Marks (with its high bit) each byte of `word` that is zero. The lowest
 // mark is always exact: a false mark can only sit above a true one.
-constexpr std::uint64_t zero_bytes(std::uint64_t word) { return (word - every_byte) & ~word & high_bits; }
+constexpr std::uint64_t zero_bytes(std::uint64_t word) { return (word - kEveryByte) & ~word & kHighBits; }
 
 // Marks the bytes of eight string bytes that end a plain run; exact for the
 // first one in memory order on a little-endian machine.
 constexpr std::uint64_t run_ends(std::uint64_t word) {
-    return zero_bytes(word ^ (every_byte * '"')) | zero_bytes(word ^ (every_byte * '\\')) |
-           ((word - every_byte * 0x20) & ~word & high_bits);
+    return zero_bytes(word ^ (kEveryByte * '"')) | zero_bytes(word ^ (kEveryByte * '\\')) |
+           ((word - kEveryByte * 0x20) & ~word & kHighBits);
 }
 
-constexpr bool scan_by_word = std::endian::native == std::endian::little;
+constexpr bool kScanByWord = std::endian::native == std::endian::little;
 
 // The thread's scratch stacks, reused by every parser on the thread.
 thread_local Parser::Scratch thread_scratch;
@@ -94,7 +94,7 @@ Error Parser::error_after_taken(std::string_view message) const {
 Status Parser::parse_value(Value& out) {
     const int c = skip_whitespace();
     switch (c) {
-        case end_of_input: return error_after_peek(message::eof_while_parsing_value);
+        case kEndOfInput: return error_after_peek(message::eof_while_parsing_value);
         case '[': return parse_array(out);
         case '{': return parse_object(out);
         case '"':
@@ -126,7 +126,7 @@ Status Parser::parse_value(Value& out) {
 Status Parser::skip_value() {
     const int c = skip_whitespace();
     switch (c) {
-        case end_of_input: return error_after_peek(message::eof_while_parsing_value);
+        case kEndOfInput: return error_after_peek(message::eof_while_parsing_value);
         case '[': {
             bool has_item = false;
             if (auto status = begin_array(has_item); !status) return status;
@@ -238,7 +238,7 @@ inline bool Parser::skip_plain_run() {
         position += 16;
     }
 #endif
-    if constexpr (scan_by_word) {
+    if constexpr (kScanByWord) {
         while (position + 8 <= size) {
             std::uint64_t word;
             std::memcpy(&word, data + position, sizeof word);
@@ -246,12 +246,12 @@ inline bool Parser::skip_plain_run() {
             if (ends != 0) {
                 const int length = std::countr_zero(ends) / 8;
                 // Only the bytes before the end count.
-                seen |= word & high_bits & ((std::uint64_t{1} << (8 * length)) - 1);
+                seen |= word & kHighBits & ((std::uint64_t{1} << (8 * length)) - 1);
                 position += static_cast<std::size_t>(length);
                 position_ = position;
                 return seen != 0;
             }
-            seen |= word & high_bits;
+            seen |= word & kHighBits;
             position += 8;
         }
     }
@@ -351,7 +351,7 @@ Status Parser::parse_escape(std::string& out) {
     // is placed after the byte at which it is found, in both input forms.
     for (char expected : {'\\', 'u'}) {
         const int next = peek();
-        if (next == end_of_input) return error_after_peek(message::eof_while_parsing_string);
+        if (next == kEndOfInput) return error_after_peek(message::eof_while_parsing_string);
         if (next != expected) return error_after_peek(message::unexpected_end_of_hex_escape);
         take();
     }

@@ -33,9 +33,9 @@ enum class InputForm { text, stream };
 
 class Parser {
 public:
-    static constexpr int end_of_input = -1;
+    static constexpr int kEndOfInput = -1;
     // At most 127 arrays and objects may be open at once.
-    static constexpr int nesting_allowance = 128;
+    static constexpr int kNestingAllowance = 128;
 
     Parser(std::string_view input, InputForm form);
     // Reads a part of `outer`'s input that `outer` has read once already
@@ -56,10 +56,10 @@ public:
         }
         position_ = size;
         looked_ = false;
-        return end_of_input;
+        return kEndOfInput;
     }
     [[gnu::always_inline]] int peek() {
-        if (position_ >= input_.size()) return end_of_input;
+        if (position_ >= input_.size()) return kEndOfInput;
         looked_ = true;
         return static_cast<unsigned char>(input_[position_]);
     }
@@ -123,17 +123,17 @@ public:
         take();
         const int c = skip_whitespace();
         if (c == ']') return close(has_item);
-        if (c == end_of_input) return fail_after_peek(Fault::eof_in_list);
+        if (c == kEndOfInput) return fail_after_peek(Fault::eof_in_list);
         has_item = true;
         return {};
     }
     [[gnu::always_inline]] Status next_item(bool& has_item) {
         int c = skip_whitespace();
         if (c == ']') return close(has_item);
-        if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_list : Fault::no_comma_in_list);
+        if (c != ',') return fail_after_peek(c == kEndOfInput ? Fault::eof_in_list : Fault::no_comma_in_list);
         take();
         c = skip_whitespace();
-        if (c == ']' || c == end_of_input) return fail_after_peek(c == ']' ? Fault::trailing_comma : Fault::eof_in_value);
+        if (c == ']' || c == kEndOfInput) return fail_after_peek(c == ']' ? Fault::trailing_comma : Fault::eof_in_value);
         has_item = true;
         return {};
     }
@@ -149,23 +149,23 @@ public:
     }
     Status read_member_key(std::string_view& key) {
         const int c = peek();
-        if (c != '"') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::key_not_a_string);
+        if (c != '"') return fail_after_peek(c == kEndOfInput ? Fault::eof_in_object : Fault::key_not_a_string);
         take();
         return read_string_view(key);
     }
     [[gnu::always_inline]] Status read_colon() {
         const int c = skip_whitespace();
-        if (c != ':') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_colon);
+        if (c != ':') return fail_after_peek(c == kEndOfInput ? Fault::eof_in_object : Fault::no_colon);
         take();
         return {};
     }
     [[gnu::always_inline]] Status next_member(bool& has_member) {
         int c = skip_whitespace();
         if (c == '}') return close(has_member);
-        if (c != ',') return fail_after_peek(c == end_of_input ? Fault::eof_in_object : Fault::no_comma_in_object);
+        if (c != ',') return fail_after_peek(c == kEndOfInput ? Fault::eof_in_object : Fault::no_comma_in_object);
         take();
         c = skip_whitespace();
-        if (c == '}' || c == end_of_input) return fail_after_peek(c == '}' ? Fault::trailing_comma : Fault::eof_in_value);
+        if (c == '}' || c == kEndOfInput) return fail_after_peek(c == '}' ? Fault::trailing_comma : Fault::eof_in_value);
         has_member = true;
         return {};
     }
@@ -251,7 +251,7 @@ private:
     std::size_t position_ = 0;
     // Whether the byte at `position_` has been looked at (matters for streams).
     bool looked_ = false;
-    int allowance_ = nesting_allowance;
+    int allowance_ = kNestingAllowance;
     Scratch* scratch_;
 };
 
@@ -264,7 +264,7 @@ public:
     ~PendingEntries() {
         stack_.resize(base_);
         // A huge input leaves no huge stack behind on the thread.
-        if (base_ == 0 && stack_.capacity() > retained_capacity) std::vector<T>().swap(stack_);
+        if (base_ == 0 && stack_.capacity() > kRetainedCapacity) std::vector<T>().swap(stack_);
     }
     PendingEntries(const PendingEntries&) = delete;
     PendingEntries& operator=(const PendingEntries&) = delete;
@@ -281,7 +281,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t retained_capacity = 4096;
+    static constexpr std::size_t kRetainedCapacity = 4096;
     std::vector<T>& stack_;
     std::size_t base_;
 };

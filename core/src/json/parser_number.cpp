@@ -75,7 +75,7 @@ bool add_digits(const char* digit, const char* end, std::uint64_t& value) {
 }
 
 // Powers of ten that a double holds exactly.
-constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // The double nearest to `significand` times ten to `exponent`, when one
@@ -84,7 +84,7 @@ constexpr double exact_powers_of_ten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e
 bool scaled_exactly(std::uint64_t significand, long long exponent, double& out) {
     if (significand > (std::uint64_t{1} << 53) || exponent < -22 || exponent > 22) return false;
     const double mantissa = static_cast<double>(significand);
-    out = exponent < 0 ? mantissa / exact_powers_of_ten[-exponent] : mantissa * exact_powers_of_ten[exponent];
+    out = exponent < 0 ? mantissa / kExactPowersOfTen[-exponent] : mantissa * kExactPowersOfTen[exponent];
     return true;
 }
 
@@ -151,7 +151,7 @@ Status Parser::parse_number_in_full(Number& out) {
     long long fraction_digits = 0;
     if (data[position_] == '0') {
         take();
-        if (peek() != end_of_input && is_digit(peek())) return error_after_peek(message::invalid_number);
+        if (peek() != kEndOfInput && is_digit(peek())) return error_after_peek(message::invalid_number);
     } else {
         // Up to 19 digits cannot overflow: sum them while scanning, and
         // check longer ones again.
@@ -167,7 +167,7 @@ Status Parser::parse_number_in_full(Number& out) {
         integer = false;
         take();
         const int c = peek();
-        if (c == end_of_input) return error_after_peek(message::eof_while_parsing_value);
+        if (c == kEndOfInput) return error_after_peek(message::eof_while_parsing_value);
         if (!is_digit(c)) return error_after_peek(message::invalid_number);
         const std::size_t first = position_;
         position_ = end_of_digits(input_, first);

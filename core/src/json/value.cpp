@@ -47,10 +47,10 @@ void append_json_string(std::string& out, std::string_view text) {
         else if (c == '\r') out += "\\r";
         else if (c == '\t') out += "\\t";
         else if (byte < 0x20) {
-            static constexpr char hex[] = "0123456789abcdef";
+            static constexpr char kHexDigits[] = "0123456789abcdef";
             out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0xF];
         } else out += c;
     }
     out += '"';

@@ -11,6 +11,8 @@
 namespace velk_core::json {
 
 class Value;
+// Declared ahead of the aliases below, whose names two of its values share.
+enum class ValueKind : std::uint8_t { Null, Bool, UInt, Int, Float, String, Array, Object };
 using Array = std::vector<Value>;
 using Member = std::pair<std::string, Value>;
 // Members in the order they were read, repeated keys kept. Objects of a
@@ -22,7 +24,7 @@ using Object = std::vector<Member>;
 // bits is Int, every other number is Float.
 class Value {
 public:
-    enum class Kind : std::uint8_t { Null, Bool, UInt, Int, Float, String, Array, Object };
+    using Kind = ValueKind;
 
     Value() = default;
     Value(std::nullptr_t) {}

@@ -20,7 +20,7 @@ namespace {
 // The event's name: a string naming one of the known kinds.
 Result<EventKind> read_event_name(json::Parser& parser) {
     const int c = parser.skip_whitespace();
-    if (c == json::Parser::end_of_input) return parser.error_after_peek(json::message::eof_while_parsing_value);
+    if (c == json::Parser::kEndOfInput) return parser.error_after_peek(json::message::eof_while_parsing_value);
     if (c == '[' || c == '{') {
         // Reported before the bracket is taken in.
         const auto found = c == '[' ? message::unexpected_sequence : message::unexpected_map;
@@ -100,7 +100,7 @@ Status walk_array(json::Parser& parser, Sink& sink) {
 template <class Sink>
 Status walk_envelope(json::Parser& parser, Sink& sink) {
     switch (parser.skip_whitespace()) {
-        case json::Parser::end_of_input: return parser.error_after_peek(json::message::eof_while_parsing_value);
+        case json::Parser::kEndOfInput: return parser.error_after_peek(json::message::eof_while_parsing_value);
         case '{': return walk_object(parser, sink);
         case '[': return walk_array(parser, sink);
         default: return wrong_outer_type(parser);
@@ -109,7 +109,7 @@ Status walk_envelope(json::Parser& parser, Sink& sink) {
 
 // After the event: nothing but whitespace may follow.
 Status finish(json::Parser& parser) {
-    if (parser.skip_whitespace() != json::Parser::end_of_input)
+    if (parser.skip_whitespace() != json::Parser::kEndOfInput)
         return parser.error_after_peek(json::message::trailing_characters);
     return {};
 }
@@ -160,7 +160,7 @@ private:
     EventKind kind_{};
 };
 
-// Reads the record straight from the text: members before "event" are
+// The direct reading, straight from the text: members before "event" are
 // checked and passed over, and read once the kind is known.
 class DirectSink {
 public:

@@ -11,8 +11,8 @@
 
 namespace velk_core::schema2 {
 
-// Reads the one event of `input`, nothing but whitespace after it. Reads
-// the record straight from the text, in one pass; should the record be
+// Reads the one event of `input`, nothing but whitespace after it: the
+// direct reading, straight from the text in one pass. Should the record be
 // refused, the input is checked to its end so that a syntax or envelope
 // error further on is reported instead, as the buffered reading would.
 Result<JournalEvent> read_event(std::string_view input, json::InputForm form);

@@ -5,7 +5,7 @@ namespace velk_core::schema2 {
 const std::string& event_kind_list_text() {
     static const std::string list = [] {
         std::string text;
-        for (auto name : event_kind_names) {
+        for (auto name : kEventKindNames) {
             if (!text.empty()) text += ", ";
             text += '`';
             text += name;

@@ -15,16 +15,16 @@ enum class EventKind : std::uint16_t {
 #undef VELK_EVENT_KIND
 };
 
-inline constexpr std::array<std::string_view, 270> event_kind_names = {
+inline constexpr std::array<std::string_view, 270> kEventKindNames = {
 #define VELK_EVENT_KIND(Name, module) #Name,
 #include "schema2/event_kinds.inc"
 #undef VELK_EVENT_KIND
 };
 
-inline constexpr std::size_t event_kind_count = event_kind_names.size();
+inline constexpr std::size_t kEventKindCount = kEventKindNames.size();
 
 constexpr std::string_view event_kind_name(EventKind kind) {
-    return event_kind_names[static_cast<std::size_t>(kind)];
+    return kEventKindNames[static_cast<std::size_t>(kind)];
 }
 
 namespace kind_lookup {
@@ -45,14 +45,14 @@ constexpr std::uint32_t hash(std::string_view name) {
     return static_cast<std::uint32_t>((mixed ^ (mixed >> 29)) + name.size());
 }
 
-inline constexpr std::size_t table_size = 1024;
+inline constexpr std::size_t kTableSize = 1024;
 
 // Open addressing over the names, built at compile time: kind + 1, or 0.
-inline constexpr std::array<std::uint16_t, table_size> table = [] {
-    std::array<std::uint16_t, table_size> slots{};
-    for (std::size_t i = 0; i < event_kind_count; ++i) {
-        std::size_t slot = hash(event_kind_names[i]) & (table_size - 1);
-        while (slots[slot] != 0) slot = (slot + 1) & (table_size - 1);
+inline constexpr std::array<std::uint16_t, kTableSize> kTable = [] {
+    std::array<std::uint16_t, kTableSize> slots{};
+    for (std::size_t i = 0; i < kEventKindCount; ++i) {
+        std::size_t slot = hash(kEventKindNames[i]) & (kTableSize - 1);
+        while (slots[slot] != 0) slot = (slot + 1) & (kTableSize - 1);
         slots[slot] = static_cast<std::uint16_t>(i + 1);
     }
     return slots;
@@ -62,11 +62,11 @@ inline constexpr std::array<std::uint16_t, table_size> table = [] {
 
 // Exact, case-sensitive lookup of an event name.
 constexpr std::optional<EventKind> find_event_kind(std::string_view name) {
-    for (std::size_t slot = kind_lookup::hash(name) & (kind_lookup::table_size - 1);;
-         slot = (slot + 1) & (kind_lookup::table_size - 1)) {
-        const std::uint16_t entry = kind_lookup::table[slot];
+    for (std::size_t slot = kind_lookup::hash(name) & (kind_lookup::kTableSize - 1);;
+         slot = (slot + 1) & (kind_lookup::kTableSize - 1)) {
+        const std::uint16_t entry = kind_lookup::kTable[slot];
         if (entry == 0) return std::nullopt;
-        if (event_kind_names[entry - 1u] == name) return static_cast<EventKind>(entry - 1u);
+        if (kEventKindNames[entry - 1u] == name) return static_cast<EventKind>(entry - 1u);
     }
 }
 

@@ -16,7 +16,7 @@ namespace velk_core::schema2 {
 namespace {
 
 #define VELK_EVENT_KIND(Name, module) &module::Name##_ops,
-constexpr std::array<const EventOps*, event_kind_count> ops_by_kind = {
+constexpr std::array<const EventOps*, kEventKindCount> ops_by_kind = {
 #include "schema2/event_kinds.inc"
 };
 #undef VELK_EVENT_KIND

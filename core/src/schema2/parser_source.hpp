@@ -1,6 +1,7 @@
 #pragma once
-// A source (source.hpp) that reads straight from the JSON text: no value
-// tree in between, strings copied once from the line into their member.
+// The source (source.hpp) of the direct reading, straight from the JSON
+// text: no value tree in between, strings copied once from the line into
+// their member.
 // Keys are matched against the record's key list as they are read: the
 // key that followed the previous one last time is tried first, byte for
 // byte, before the key is read and looked up.

@@ -4,7 +4,8 @@
 // once over this interface, which two sources provide:
 //
 //   ParserSource  reads straight from the JSON text, as the parser meets it
-//                 (parser_source.hpp): how events are read;
+//                 (parser_source.hpp): the direct reading, how events are
+//                 read;
 //   ValueSource   reads from a value tree that holds the whole value
 //                 already (value_source.hpp): the buffered reading, which
 //                 follows the reading order of the envelope as literally as

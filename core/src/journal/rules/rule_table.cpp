@@ -14,7 +14,7 @@
 namespace velk_core::journal::rules {
 namespace {
 
-using Table = std::array<KindRules, schema2::event_kind_count>;
+using Table = std::array<KindRules, schema2::kEventKindCount>;
 
 Table gather(std::span<const RuleFamily> families) {
     Table table{};
