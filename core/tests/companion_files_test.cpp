@@ -131,7 +131,9 @@ TEST_P(CompanionFilesBadContents, IsOneErrorAndLeavesTheSlotAsItWas) {
         journal().handle_event(modify_event(dir / c.name));
     }
     EXPECT_EQ(sent(under_test.output), Strings{std::string("error:") + c.error});
-    if (std::string_view(c.name) == "Market.json") EXPECT_TRUE(journal().market_json.file_event.has_value());
+    if (std::string_view(c.name) == "Market.json") {
+        EXPECT_TRUE(journal().market_json.file_event.has_value());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

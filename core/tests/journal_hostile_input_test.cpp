@@ -49,9 +49,9 @@ protected:
 };
 
 TEST(JournalLimits, TextsNameTheLimits) {
-    EXPECT_EQ(LineReader::max_line_bytes, 16777216u);
+    EXPECT_EQ(LineReader::kMaxLineBytes, 16777216u);
     EXPECT_EQ(kMaxCompanionFileBytes, 67108864u);
-    EXPECT_EQ(message::line_too_long, "journal line is longer than " + std::to_string(LineReader::max_line_bytes) + " bytes");
+    EXPECT_EQ(message::line_too_long, "journal line is longer than " + std::to_string(LineReader::kMaxLineBytes) + " bytes");
     EXPECT_EQ(message::companion_too_large, "companion file is larger than " + std::to_string(kMaxCompanionFileBytes) + " bytes");
 }
 
@@ -62,12 +62,12 @@ std::string music_line_of_length(std::size_t length) {
 }
 
 TEST_F(HostileInput, ALineAtTheLimitIsReadAndOneByteMoreIsDropped) {
-    const std::string at_limit = music_line_of_length(LineReader::max_line_bytes);
-    ASSERT_EQ(at_limit.size(), LineReader::max_line_bytes + 1);
-    append_and_notify(at_limit + music_line_of_length(LineReader::max_line_bytes + 1) + music_line("after"));
+    const std::string at_limit = music_line_of_length(LineReader::kMaxLineBytes);
+    ASSERT_EQ(at_limit.size(), LineReader::kMaxLineBytes + 1);
+    append_and_notify(at_limit + music_line_of_length(LineReader::kMaxLineBytes + 1) + music_line("after"));
     const Strings got = sent_now();
     ASSERT_EQ(got.size(), 3u);
-    EXPECT_EQ(got[0].size(), std::string("Music:").size() + LineReader::max_line_bytes - (music_line("").size() - 1));
+    EXPECT_EQ(got[0].size(), std::string("Music:").size() + LineReader::kMaxLineBytes - (music_line("").size() - 1));
     EXPECT_EQ(got[1], kLineTooLong);
     EXPECT_EQ(got[2], "Music:after");
 }
@@ -86,7 +86,7 @@ TEST_F(HostileInput, AZeroFilledTailIsOneErrorAndTheNextLineIsRead) {
 TEST(HostileReplay, SkipsALineOverTheLimitSilently) {
     ScratchDir dir;
     FakeProc proc;
-    write_file(dir / kJournal, commander_line("before") + std::string(LineReader::max_line_bytes + 1, ' ') + "\n" +
+    write_file(dir / kJournal, commander_line("before") + std::string(LineReader::kMaxLineBytes + 1, ' ') + "\n" +
                                    commander_line("after"));
     JournalUnderTest under_test(dir.path(), proc.path());
     under_test.journal.init();

@@ -36,7 +36,7 @@ Lines read_lines(LineReader& reader) {
     }
 }
 
-LineReader open_reader(const std::filesystem::path& path, std::size_t max_line = LineReader::max_line_bytes) {
+LineReader open_reader(const std::filesystem::path& path, std::size_t max_line = LineReader::kMaxLineBytes) {
     auto opened = LineReader::open(path, max_line);
     EXPECT_TRUE(opened.ok());
     return std::move(opened).value();
@@ -65,7 +65,7 @@ TEST(JournalLineReader, JoinsLinesAcrossBlocks) {
     const auto path = dir / "journal.log";
     // Lines around and well over the block's size, so that line feeds fall
     // at, just before and just after the edges of reads.
-    constexpr std::size_t block = LineReader::block_size;
+    constexpr std::size_t block = LineReader::kBlockSize;
     Lines expected;
     std::string contents;
     for (std::size_t length : {block - 1, block, block + 1, std::size_t{1}, 3 * block + 7, std::size_t{10}, block / 4,
@@ -108,7 +108,9 @@ TEST(JournalLineReader, OpensOnlyRegularFilesAndNeverWaits) {
         SCOPED_TRACE(name);
         auto opened = LineReader::open(dir / name);
         ASSERT_EQ(opened.ok(), !failure.has_value());
-        if (failure) EXPECT_EQ(opened.error().kind, *failure);
+        if (failure) {
+            EXPECT_EQ(opened.error().kind, *failure);
+        }
     }
     EXPECT_EQ(LineReader::open(dir / "absent").error().error, ENOENT);
 }
@@ -140,9 +142,9 @@ TEST(JournalLineReader, DropsALineOverTheLimitAndReadsOnAfterIt) {
 TEST(JournalLineReader, DropsALongLineThatSpansManyReads) {
     ScratchDir dir;
     const auto path = dir / "journal.log";
-    const std::size_t limit = 3 * LineReader::block_size;
+    const std::size_t limit = 3 * LineReader::kBlockSize;
     const std::string fits(limit, 'f');
-    const std::string over(5 * LineReader::block_size, 'o');
+    const std::string over(5 * LineReader::kBlockSize, 'o');
     write_file(path, "first\n" + over + "\n" + fits + "\nlast\n" + over);
     LineReader reader = open_reader(path, limit);
     EXPECT_EQ(read_lines(reader), (Lines{"first\n", kTooLong, fits + "\n", "last\n", kTooLong}));

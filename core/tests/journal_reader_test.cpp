@@ -179,7 +179,7 @@ TEST_F(JournalReader, ABurstSplitAnywhereArrivesWholeAndInOrder) {
 TEST_F(JournalReader, ALineLongerThanABlockIsOneEvent) {
     write_file(dir / kFirst, fileheader_line());
     journal().init();
-    const std::string track(3 * LineReader::block_size, 'x');
+    const std::string track(3 * LineReader::kBlockSize, 'x');
     append_and_notify(kFirst, music_line(track));
     EXPECT_EQ(sent_now(), Strings{"Music:" + track});
 }

@@ -16,7 +16,7 @@
 namespace velk_core::journal {
 
 struct FileEvent {
-    explicit FileEvent(std::chrono::nanoseconds window) : window(window) {}
+    explicit FileEvent(std::chrono::nanoseconds pairing_window) : window(pairing_window) {}
 
     // An event read from a journal line; returns the event to send, if any.
     std::optional<schema2::JournalEvent> on_journal(schema2::JournalEvent event);

@@ -14,7 +14,7 @@ namespace velk_core::journal {
 namespace {
 
 // A read smaller than this is not worth a system call while room can be made.
-constexpr std::size_t kLeastRead = LineReader::block_size / 4;
+constexpr std::size_t kLeastRead = LineReader::kBlockSize / 4;
 
 bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -29,8 +29,8 @@ Result<LineReader, FileFailure> LineReader::open(const std::filesystem::path& pa
 LineReader::LineReader(UniqueFd fd, std::size_t max_line)
     : fd_(std::move(fd)),
       max_line_(max_line),
-      buffer_(std::make_unique_for_overwrite<char[]>(block_size)),
-      capacity_(block_size) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
+      capacity_(kBlockSize) {}
 
 LineReader::Outcome LineReader::read_line(std::string_view& line) {
     line = {};
@@ -81,11 +81,11 @@ void LineReader::make_room() {
         begin_ = scanned_ = end_ = 0;
         // A buffer grown for one long line goes back to its usual size; if
         // even that cannot be had, the large one serves on.
-        if (capacity_ > block_size) {
-            std::unique_ptr<char[]> usual(new (std::nothrow) char[block_size]);
+        if (capacity_ > kBlockSize) {
+            std::unique_ptr<char[]> usual(new (std::nothrow) char[kBlockSize]);
             if (usual) {
                 buffer_ = std::move(usual);
-                capacity_ = block_size;
+                capacity_ = kBlockSize;
             }
         }
         return;
@@ -100,7 +100,7 @@ void LineReader::make_room() {
     }
     // An unfinished line fills the buffer. It is at most max_line_ bytes
     // long, so the buffer never grows past that and one block.
-    const std::size_t grown = std::min(std::max(2 * capacity_, end_ + block_size), max_line_ + block_size + 1);
+    const std::size_t grown = std::min(std::max(2 * capacity_, end_ + kBlockSize), max_line_ + kBlockSize + 1);
     try {
         auto larger = std::make_unique_for_overwrite<char[]>(grown);
         std::memcpy(larger.get(), buffer_.get(), end_);

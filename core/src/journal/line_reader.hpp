@@ -31,10 +31,10 @@ namespace velk_core::journal {
 class LineReader {
 public:
     // The size of one read; the buffer grows past it only for longer lines.
-    static constexpr std::size_t block_size = 64 * 1024;
+    static constexpr std::size_t kBlockSize = 64 * 1024;
     // The longest line a journal may hold, far beyond the few hundred KB of
     // the longest real lines.
-    static constexpr std::size_t max_line_bytes = 16 * 1024 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 16 * 1024 * 1024;
 
     enum class Outcome {
         Line,         // `line` holds one complete line, its line feed included
@@ -51,7 +51,7 @@ public:
 
     // Opens the regular file read-only at its start (regular_file.hpp).
     static Result<LineReader, FileFailure> open(const std::filesystem::path& path,
-                                                std::size_t max_line = max_line_bytes);
+                                                std::size_t max_line = kMaxLineBytes);
 
     // `line` views the reader's buffer; it stays valid until the next call.
     Outcome read_line(std::string_view& line);

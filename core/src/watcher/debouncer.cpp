@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "concurrency/path_key.hpp"
 #include "util/contain_failure.hpp"
+#include "util/os_error.hpp"
 #include "util/unique_fd.hpp"
 
 namespace velk_core::watcher {
@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::uint32_t kWatchMask = IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-
-// "No such file or directory (os error 2)"
-std::string os_error_text(int error) {
-    char buffer[256];
-    const char* text = strerror_r(error, buffer, sizeof buffer);
-    return std::string(text) + " (os error " + std::to_string(error) + ")";
-}
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
@@ -70,12 +63,12 @@ std::optional<Event> translate(const inotify_event& raw, const std::filesystem::
 }  // namespace
 
 struct Debouncer::Impl {
-    Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick,
-         concurrency::Sender<DebounceResult> sender, UniqueFd inotify_fd, UniqueFd wake_fd)
-        : tick(tick),
-          sender(std::move(sender)),
-          inotify_fd(std::move(inotify_fd)),
-          wake_fd(std::move(wake_fd)),
+    Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick_interval,
+         concurrency::Sender<DebounceResult> batches, UniqueFd inotify, UniqueFd wake)
+        : tick(tick_interval),
+          sender(std::move(batches)),
+          inotify_fd(std::move(inotify)),
+          wake_fd(std::move(wake)),
           queue(timeout) {}
 
     ~Impl() {
