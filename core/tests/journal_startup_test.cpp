@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <stop_token>
 #include <string>
 #include <variant>
 #include <vector>
@@ -101,6 +102,22 @@ TEST_F(JournalStartUp, IsTheFirstResultAndComesOnlyOnce) {
     append_file(dir / kJournal, music_line("live"));
     journal.handle_event(modify_event(dir / kJournal));
     EXPECT_EQ(sent(under_test.output), (Strings{"StartUp", "Music:live"}));
+}
+
+TEST_F(JournalStartUp, AStoppedReplayIsForgottenAndDoneAgainByTheNextInit) {
+    proc.add_game(4242, me());
+    write_file(dir / kJournal, fileheader_line() + commander_line("F7"));
+    std::stop_source stop;
+    stop.request_stop();
+    under_test.journal.init(stop.get_token());
+    EXPECT_FALSE(under_test.journal.initialised);
+    EXPECT_FALSE(under_test.journal.current_file.has_value());
+    EXPECT_TRUE(sent(under_test.output).empty());
+
+    under_test.journal.init();
+    EXPECT_TRUE(under_test.journal.initialised);
+    EXPECT_EQ(under_test.journal.state.FID, "F7");
+    EXPECT_EQ(sent(under_test.output), Strings{"StartUp"});
 }
 
 TEST(JournalStartUpSynthesis, TakesTheLocationFromTheState) {

@@ -9,11 +9,23 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <variant>
 
 #include "journal_test_support.hpp"
 #include "watcher/journal_watcher.hpp"
 
 namespace velk_core::watcher {
+
+// What the tests look at inside a JournalWatcher.
+class JournalWatcherProbe {
+public:
+    static JournalMap& journals(JournalWatcher& watcher) { return *watcher.journals_; }
+    static bool has_worker(const JournalWatcher& watcher) { return watcher.worker_.joinable(); }
+    static bool send_action(JournalWatcher& watcher, ActionMessage message) {
+        return watcher.action_sender_->send(std::move(message));
+    }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -65,7 +77,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         bool initialised = false;
         while (!initialised && std::chrono::steady_clock::now() < deadline) {
-            watcher->journals->read(dir, [&](const journal::Journal& j) { initialised = j.initialised; });
+            JournalWatcherProbe::journals(*watcher).read(dir, [&](const journal::Journal& j) { initialised = j.initialised; });
             if (!initialised) std::this_thread::sleep_for(5ms);
         }
         ASSERT_TRUE(initialised) << dir;
@@ -161,9 +173,9 @@ TEST_F(WatcherTest, PathsThatDifferByATrailingSeparatorAreOneJournal) {
     ScratchDir dir;
     watcher->add_impl(dir.path());
     watcher->add_impl(dir.path().string() + "/");
-    EXPECT_EQ(watcher->journals->size(), 1u);
+    EXPECT_EQ(JournalWatcherProbe::journals(*watcher).size(), 1u);
     bool replaced = false;
-    watcher->journals->read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir.string().ends_with("/"); });
+    JournalWatcherProbe::journals(*watcher).read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir.string().ends_with("/"); });
     EXPECT_TRUE(replaced) << "the later journal replaces the earlier";
     start_and_wait({dir.path()});
     write_file(dir / "Cargo.json", "{");
@@ -239,7 +251,7 @@ TEST_F(WatcherTest, StoppingEndsTheWorkerAndASecondStopIsDropped) {
     watcher->stop(false);
     watcher->stop(false);
     watcher->stop(true);  // returns once the worker has ended
-    EXPECT_FALSE(watcher->thread.has_value());
+    EXPECT_FALSE(JournalWatcherProbe::has_worker(*watcher));
     append_file(dir / kJournalName, music_line("Unheard"));
     EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
 
@@ -255,13 +267,14 @@ TEST_F(WatcherTest, StartingAgainReplacesTheWorkerAndReplaysOnlyOnce) {
     proc.add_game(4242, getuid());
     write_file(dir / kJournalName, fileheader_line() + commander_line());
     watcher->add_impl(dir.path());
-    watcher->journals->write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
 
     start_and_wait({dir.path()});
     EXPECT_EQ(receive(1), std::vector<std::string>{"StartUp"}) << "the game runs, so the replay ends in a StartUp";
+    // The first worker, and its watch, have ended when start returns; only
+    // the new one reads the file once it watches the directory.
     ASSERT_TRUE(watcher->start().ok());
-    // The first worker ends by itself; only one reads the file now.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(velk_test::wait_until_watched(dir.path()));
     write_file(dir / "Cargo.json", "{");
     EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
 }
@@ -271,12 +284,12 @@ TEST_F(WatcherTest, ActionsWatchAndUnwatchDirectories) {
     watcher->add_impl(dir.path());
     start_and_wait({dir.path()});
 
-    ASSERT_TRUE(watcher->action_sender->send(ActionMessage{Action::Unwatch, dir.path()}));
+    ASSERT_TRUE(JournalWatcherProbe::send_action(*watcher, ActionMessage{Action::Unwatch, dir.path()}));
     std::this_thread::sleep_for(100ms);
     write_file(dir / "Cargo.json", "{");
     EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
     // Only the lowest bit of the action counts.
-    ASSERT_TRUE(watcher->action_sender->send(ActionMessage{static_cast<Action>(3), dir.path()}));
+    ASSERT_TRUE(JournalWatcherProbe::send_action(*watcher, ActionMessage{static_cast<Action>(3), dir.path()}));
     std::this_thread::sleep_for(100ms);
     write_file(dir / "Cargo.json", "{");
     EXPECT_EQ(receive(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
@@ -296,8 +309,38 @@ TEST_F(WatcherTest, DroppingTheWatcherEndsARunningWorker) {
     watcher->add_impl(dir.path());
     start_and_wait({dir.path()});
     watcher.reset();
-    // Every sender goes with the worker's journals; the channel then closes.
-    EXPECT_EQ(output.recv_timeout(10s).error, concurrency::RecvError::Disconnected);
+    // The worker has ended, and every sender has gone with its journals.
+    EXPECT_EQ(output.try_recv().error, concurrency::RecvError::Disconnected);
+}
+
+TEST_F(WatcherTest, ARestartOrADropDuringTheReplayEndsItWithoutADoubleCount) {
+    ScratchDir dir;
+    velk_test::FakeProc proc;
+    proc.add_game(4242, getuid());
+    std::string lines = fileheader_line() + commander_line();
+    // Long enough that the restart usually comes while the replay runs.
+    constexpr int kBuys = 50000;
+    const std::string buy = R"({"timestamp":"2025-01-02T10:10:10Z","event":"MarketBuy","MarketID":1,)"
+                            R"("Type":"gold","Count":1,"BuyPrice":1,"TotalCost":1})"
+                            "\n";
+    for (int i = 0; i < kBuys; ++i) lines += buy;
+    write_file(dir / kJournalName, lines);
+    watcher->add_impl(dir.path());
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+
+    ASSERT_TRUE(watcher->start().ok());
+    ASSERT_TRUE(watcher->start().ok());
+    wait_until_initialised(dir.path());
+    auto startup = output.recv_until(std::chrono::steady_clock::now() + 10s);
+    ASSERT_TRUE(startup.ok());
+    const auto& sent = std::get<journal::StateAndEvent>(*startup.message);
+    EXPECT_EQ(velk_test::describe(*startup.message), "StartUp");
+    EXPECT_EQ(sent.state->cargo->at("gold"), kBuys) << "one replay, counted once";
+    EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
+
+    ASSERT_TRUE(watcher->start().ok());
+    watcher.reset();
+    EXPECT_EQ(output.try_recv().error, concurrency::RecvError::Disconnected);
 }
 
 TEST_F(WatcherTest, ANeverStartedWatcherLetsItsJournalsGoWhenDropped) {
@@ -359,7 +402,7 @@ void start_without_descriptors() {
     if (::setrlimit(RLIMIT_NOFILE, &none) != 0) std::_Exit(2);
     Status started = watcher.start();
     if (::setrlimit(RLIMIT_NOFILE, &usual) != 0) std::_Exit(2);
-    if (started.ok() || watcher.thread.has_value()) std::_Exit(3);
+    if (started.ok() || JournalWatcherProbe::has_worker(watcher)) std::_Exit(3);
     if (thread_count() != threads) std::_Exit(4);
     std::fprintf(stderr, "%s\n", started.error().text().c_str());
     std::_Exit(0);

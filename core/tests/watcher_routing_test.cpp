@@ -33,7 +33,9 @@ TEST(ParentDirectoryTest, IsJudgedByComponents) {
         SCOPED_TRACE(path);
         std::optional<fs::path> got = parent_directory(path);
         ASSERT_EQ(got.has_value(), parent.has_value());
-        if (got) EXPECT_EQ(got->string(), *parent);
+        if (got) {
+            EXPECT_EQ(got->string(), *parent);
+        }
     }
 }
 
@@ -67,7 +69,7 @@ TEST(RescanEventsTest, FinishTheCurrentFileThenVisitEveryFileInNameOrder) {
 TEST(FileChangesTest, SayWhatEachEventMeansToAJournal) {
     using Kind = journal::FileChange::Kind;
     struct Case {
-        EventKind kind;
+        FsChangeKind kind;
         std::vector<fs::path> paths;
         std::vector<std::pair<Kind, fs::path>> changes;
     };
@@ -82,7 +84,7 @@ TEST(FileChangesTest, SayWhatEachEventMeansToAJournal) {
          {{Kind::Removed, "/d/a"}, {Kind::MovedIn, "/e/b"}}},
         {{EventCategory::Modify, EventDetail::RenameAny}, {"/d"}, {}},
         {{EventCategory::Remove, EventDetail::File}, {"/d/a"}, {{Kind::Removed, "/d/a"}}},
-        {{EventCategory::Access, EventDetail::Any}, {"/d/a"}, {}},
+        {{EventCategory::Any, EventDetail::Any}, {"/d/a"}, {}},
         {{EventCategory::Other, EventDetail::Other}, {"/d/a"}, {}},
         {{EventCategory::Create, EventDetail::File}, {}, {}},
     };

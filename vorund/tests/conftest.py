@@ -4,11 +4,11 @@ import os
 import subprocess
 import sys
 import textwrap
-import time
 
 import pytest
 
 import _native_watcher
+from fs_helpers import wait_until_watched
 
 JOURNAL_NAME = "Journal.2024-01-01T000000.01.log"
 
@@ -56,9 +56,9 @@ def running_watcher(journal_dir):
     """A Watcher over `journal_dir`, entered, after its start-up replay."""
     watcher = _native_watcher.Watcher([journal_dir.path])
     with watcher:
-        # The replay sends nothing; give the worker time to finish it and set
-        # up its watches before the test appends.
-        time.sleep(0.3)
+        # The replay sends nothing, but the worker watches the directory only
+        # once it has replayed the journal: lines appended from then on are news.
+        wait_until_watched(journal_dir.path)
         yield watcher
 
 

@@ -1,7 +1,6 @@
 """End to end: a real directory, real inotify, events as (GameState, dict)."""
 import json
 import os
-import time
 
 import pytest
 
@@ -37,10 +36,16 @@ def test_bad_lines_raise_and_reading_goes_on(journal_dir, running_watcher):
     assert next_event(running_watcher)["MusicTrack"] == "after"
 
 
+def seen(watcher, text):
+    """Waits for the Music line `text` that the test wrote: the worker has
+    then read all that was written with it."""
+    assert next_event(watcher)["MusicTrack"] == text
+
+
 def test_a_line_written_in_two_parts_arrives_once(journal_dir, running_watcher):
     line = journal_line("Music", MusicTrack="split")
-    journal_dir.append(line[:20])
-    time.sleep(0.5)
+    journal_dir.append(journal_line("Music", MusicTrack="marker") + line[:20])
+    seen(running_watcher, "marker")
     assert running_watcher.watch(100, None) == "timeout"
     journal_dir.append(line[20:])
     assert next_event(running_watcher)["MusicTrack"] == "split"
@@ -64,7 +69,9 @@ ROUTE = [{"StarSystem": "Sol", "SystemAddress": 10477373803, "StarPos": [0, 0, 0
 @pytest.mark.parametrize("gap_seconds, pairs", [(5, True), (6, False)])
 def test_companion_file_pairs_with_its_journal_twin(journal_dir, running_watcher, gap_seconds, pairs):
     journal_dir.write_companion("NavRoute.json", nav_route("2024-01-01T00:00:10Z", ROUTE))
-    time.sleep(0.5)
+    # Changes are handled in the order they were made.
+    journal_dir.append(journal_line("Music", MusicTrack="marker"))
+    seen(running_watcher, "marker")
     assert running_watcher.watch(100, None) == "timeout"  # the file waits for its twin
     journal_dir.append(nav_route(f"2024-01-01T00:00:{10 + gap_seconds:02d}Z"))
     if pairs:
@@ -76,8 +83,8 @@ def test_companion_file_pairs_with_its_journal_twin(journal_dir, running_watcher
 
 
 def test_journal_twin_first_is_the_one_sent(journal_dir, running_watcher):
-    journal_dir.append(nav_route("2024-01-01T00:00:10Z"))
-    time.sleep(0.5)
+    journal_dir.append(nav_route("2024-01-01T00:00:10Z") + journal_line("Music", MusicTrack="marker"))
+    seen(running_watcher, "marker")
     journal_dir.write_companion("NavRoute.json", nav_route("2024-01-01T00:00:11Z", ROUTE))
     event = next_event(running_watcher)
     assert event["timestamp"] == "2024-01-01T00:00:10Z"

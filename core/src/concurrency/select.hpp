@@ -60,8 +60,8 @@ private:
 
     template <class T, class Handler>
     struct RecvOperation final : Operation {
-        RecvOperation(std::shared_ptr<detail::ChannelState<T>> state, Handler handler)
-            : state(std::move(state)), handler(std::move(handler)) {}
+        RecvOperation(std::shared_ptr<detail::ChannelState<T>> channel, Handler on_message)
+            : state(std::move(channel)), handler(std::move(on_message)) {}
 
         bool try_complete() override {
             taken = state->poll();

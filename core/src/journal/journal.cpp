@@ -8,7 +8,6 @@
 
 #include "journal/companion_files.hpp"
 #include "journal/journal_file_name.hpp"
-#include "journal/os_error.hpp"
 #include "journal/process_linux.hpp"
 #include "journal/read_errors.hpp"
 #include "journal/read_file.hpp"
@@ -17,6 +16,7 @@
 #include "json/utf8.hpp"
 #include "schema2/envelope_reader.hpp"
 #include "util/contain_failure.hpp"
+#include "util/os_error.hpp"
 
 namespace velk_core::journal {
 
@@ -69,9 +69,13 @@ std::string companion_failure_text(const FileFailure& failure) {
 // line is read or its result is built: the failure then goes to
 // `on_failure` as that line's outcome, and reading goes on as long as the
 // reader got past the line (otherwise at the next change of the file).
+// A stop requested through `stop` ends the reading between two lines;
+// returns false then.
 template <class OnLine, class OnTooLong, class OnFailure>
-void read_all_lines(LineReader& reader, OnLine&& on_line, OnTooLong&& on_too_long, OnFailure&& on_failure) {
+bool read_all_lines(LineReader& reader, OnLine&& on_line, OnTooLong&& on_too_long, OnFailure&& on_failure,
+                    const std::stop_token& stop = {}) {
     for (;;) {
+        if (stop.stop_requested()) return false;
         const std::uint64_t before = reader.position();
         bool more = false;
         bool failed = false;
@@ -97,7 +101,7 @@ void read_all_lines(LineReader& reader, OnLine&& on_line, OnTooLong&& on_too_lon
                 on_failure(text);
             });
         if (failed) more = reader.position() != before;
-        if (!more) return;
+        if (!more) return true;
     }
 }
 
@@ -115,9 +119,9 @@ private:
 
 }  // namespace
 
-Journal::Journal(fs::path dir, std::chrono::nanoseconds window, OutputSender sender)
-    : dir(std::move(dir)),
-      sender(std::move(sender)),
+Journal::Journal(fs::path directory, std::chrono::nanoseconds window, OutputSender output)
+    : dir(std::move(directory)),
+      sender(std::move(output)),
       cargo_json(window),
       backpack_json(window),
       market_json(window),
@@ -127,26 +131,29 @@ Journal::Journal(fs::path dir, std::chrono::nanoseconds window, OutputSender sen
       fc_materials_json(window),
       modules_info_json(window) {}
 
-void Journal::init() {
+void Journal::init(std::stop_token stop) {
     if (initialised) return;
     std::error_code error;
     if (!fs::is_directory(dir, error)) return;
-    replay_newest_file();
+    if (!replay_newest_file(stop)) {
+        forget_replay();
+        return;
+    }
     synthesise_startup_if_running();
     initialised = true;
 }
 
-void Journal::replay_newest_file() {
+bool Journal::replay_newest_file(const std::stop_token& stop) {
     current_file = newest_journal_file(dir);
-    if (!current_file) return;
+    if (!current_file) return true;
     auto opened = LineReader::open(dir / *current_file);
-    if (!opened) return;
+    if (!opened) return true;
     reader = std::move(opened).value();
 
     // Rebuilds the state only: nothing is sent, unreadable lines are skipped,
     // and an unfinished last line waits to be read live once it is complete.
     ReplayScope replay(replaying);
-    read_all_lines(
+    return read_all_lines(
         *reader,
         [&](std::string_view line) {
             // Most replayed lines are of kinds no rule looks at (signals,
@@ -156,7 +163,16 @@ void Journal::replay_newest_file() {
             auto event = JournalEvent::deserialize(line);
             if (event) (void)parse_entry(std::move(event).value());
         },
-        [] {}, ignore_failure);
+        [] {}, ignore_failure, stop);
+}
+
+void Journal::forget_replay() {
+    reader.reset();
+    current_file.reset();
+    carrier_callsigns.clear();
+    state = state::GameState{};
+    in_game = false;
+    snapshots.mark_changed();
 }
 
 void Journal::synthesise_startup_if_running() {
@@ -268,7 +284,7 @@ void Journal::read_appended_lines() {
 }
 
 void Journal::read_lines() {
-    read_all_lines(
+    (void)read_all_lines(
         *reader, [&](std::string_view line) { handle_line(line); },
         [&] { send_error(std::string(message::line_too_long)); },
         [&](std::string_view text) { send_error(std::string(text)); });

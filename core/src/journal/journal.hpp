@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <unordered_map>
 
@@ -44,7 +45,9 @@ struct Journal {
     // keeps it open at its end, then synthesises a StartUp event when a
     // commander was left in the game and the game still runs. Does its work
     // once; a directory that does not exist yet is tried again next call.
-    void init();
+    // A stop requested through `stop` ends the replay between two lines and
+    // forgets what it had read, so that the next call starts afresh.
+    void init(std::stop_token stop = {});
 
     // Handles one change of a file in `dir`:
     // - a journal file that appears (created, or renamed into place) and is
@@ -100,7 +103,8 @@ struct Journal {
     std::filesystem::path proc_root = "/proc";
 
 private:
-    void replay_newest_file();
+    bool replay_newest_file(const std::stop_token& stop);
+    void forget_replay();
     void on_new_journal_entry(const std::string& name, bool read_now);
     bool open_journal_file(const std::string& name);
     void read_appended_lines();

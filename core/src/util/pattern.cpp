@@ -69,7 +69,7 @@ std::optional<PatternMatch> Pattern::match(std::string_view text) const {
     // Over UTF-8 input, match positions are byte offsets.
     PatternMatch found;
     const int32_t groups = uregex_groupCount(matcher, &status);
-    for (int32_t i = 0; i <= groups && i < static_cast<int32_t>(PatternMatch::max_groups); ++i) {
+    for (int32_t i = 0; i <= groups && i < static_cast<int32_t>(PatternMatch::kMaxGroups); ++i) {
         const int64_t start = uregex_start64(matcher, i, &status);
         const int64_t end = uregex_end64(matcher, i, &status);
         if (U_FAILURE(status)) return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<PatternMatch> Pattern::match(std::string_view text) const {
 }
 
 const Pattern& LazyPattern::get() const {
-    std::call_once(once_, [this] { compiled_ = new Pattern(source_); });
+    std::call_once(once_, [this] { compiled_ = std::make_unique<const Pattern>(source_); });
     return *compiled_;
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -13,13 +14,13 @@ namespace velk_core {
 // The groups of a whole-text match; group 0 is the whole text.
 class PatternMatch {
 public:
-    static constexpr std::size_t max_groups = 4;
+    static constexpr std::size_t kMaxGroups = 4;
 
     std::string_view group(std::size_t index) const { return groups_[index]; }
 
 private:
     friend class Pattern;
-    std::array<std::string_view, max_groups> groups_{};
+    std::array<std::string_view, kMaxGroups> groups_{};
 };
 
 // A compiled regular expression over UTF-8 text, with Unicode semantics:
@@ -43,8 +44,7 @@ private:
 };
 
 // A pattern compiled on its first use, by whichever thread needs it first.
-// Constant-initialised, so it can be a global; the compiled pattern is never
-// freed, since detached threads may still match after static destruction.
+// Constant-initialised, so it can be a global.
 class LazyPattern {
 public:
     constexpr explicit LazyPattern(const char* source) : source_(source) {}
@@ -57,7 +57,7 @@ private:
 
     const char* source_;
     mutable std::once_flag once_;
-    mutable const Pattern* compiled_ = nullptr;
+    mutable std::unique_ptr<const Pattern> compiled_;
 };
 
 }  // namespace velk_core

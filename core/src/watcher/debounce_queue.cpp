@@ -6,15 +6,15 @@ namespace velk_core::watcher {
 
 namespace {
 
-bool is_data_or_metadata(const EventKind& kind) {
+bool is_data_or_metadata(const FsChangeKind& kind) {
     return kind.is_modify() && (kind.detail == EventDetail::Data || kind.detail == EventDetail::Metadata);
 }
 
 }  // namespace
 
-bool DebounceQueue::folds_into(const std::vector<Pending>& events, const EventKind& kind) {
+bool DebounceQueue::folds_into(const std::vector<Pending>& events, const FsChangeKind& kind) {
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
-        const EventKind& earlier = it->event.event.kind;
+        const FsChangeKind& earlier = it->event.event.kind;
         if (earlier == kind) return true;
         // A modification after a creation, removal or rename is news of its own.
         if (!is_data_or_metadata(earlier)) return false;

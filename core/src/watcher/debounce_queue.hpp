@@ -65,7 +65,7 @@ private:
     };
 
     bool pair_rename(Event& to_event);
-    static bool folds_into(const std::vector<Pending>& events, const EventKind& kind);
+    static bool folds_into(const std::vector<Pending>& events, const FsChangeKind& kind);
 
     std::chrono::milliseconds timeout_;
     std::map<std::filesystem::path, Group> groups_;

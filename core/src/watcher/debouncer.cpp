@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
+#include "concurrency/guarded.hpp"
 #include "concurrency/path_key.hpp"
 #include "util/contain_failure.hpp"
+#include "util/os_error.hpp"
 #include "util/unique_fd.hpp"
 
 namespace velk_core::watcher {
@@ -23,13 +24,6 @@ namespace {
 
 constexpr std::uint32_t kWatchMask = IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
                                      IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
-
-// "No such file or directory (os error 2)"
-std::string os_error_text(int error) {
-    char buffer[256];
-    const char* text = strerror_r(error, buffer, sizeof buffer);
-    return std::string(text) + " (os error " + std::to_string(error) + ")";
-}
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
@@ -70,23 +64,29 @@ std::optional<Event> translate(const inotify_event& raw, const std::filesystem::
 }  // namespace
 
 struct Debouncer::Impl {
-    Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick,
-         concurrency::Sender<DebounceResult> sender, UniqueFd inotify_fd, UniqueFd wake_fd)
-        : tick(tick),
-          sender(std::move(sender)),
-          inotify_fd(std::move(inotify_fd)),
-          wake_fd(std::move(wake_fd)),
-          queue(timeout) {}
+    // What the two threads and the callers share.
+    struct Shared {
+        explicit Shared(std::chrono::milliseconds timeout) : queue(timeout) {}
+
+        bool stopping = false;
+        DebounceQueue queue;
+        std::map<int, std::filesystem::path> directories;  // by watch descriptor
+    };
+
+    Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick_interval,
+         concurrency::Sender<DebounceResult> batches, UniqueFd inotify, UniqueFd wake)
+        : tick(tick_interval),
+          sender(std::move(batches)),
+          inotify_fd(std::move(inotify)),
+          wake_fd(std::move(wake)),
+          shared(timeout) {}
 
     ~Impl() {
-        for (const auto& [wd, directory] : directories) inotify_rm_watch(inotify_fd.get(), wd);
+        for (const auto& [wd, directory] : shared.lock()->directories) inotify_rm_watch(inotify_fd.get(), wd);
     }
 
     void stop_threads() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
+        shared.lock()->stopping = true;
         ticker.notify_all();
         const std::uint64_t one = 1;
         // The event loop waits in poll(); the counter going non-zero wakes it.
@@ -135,7 +135,9 @@ struct Debouncer::Impl {
 
     void queue_records(const char* buffer, std::size_t length) {
         const auto seen = std::chrono::steady_clock::now();
-        std::lock_guard lock(mutex);
+        auto locked = shared.lock();
+        DebounceQueue& queue = locked->queue;
+        auto& directories = locked->directories;
         const bool was_idle = queue.empty();
         for (std::size_t offset = 0; offset < length;) {
             const auto* raw = reinterpret_cast<const inotify_event*>(buffer + offset);
@@ -159,25 +161,28 @@ struct Debouncer::Impl {
     }
 
     void run_debounce_loop() {
-        std::unique_lock lock(mutex);
+        auto locked = shared.lock();
+        std::unique_lock<std::mutex>& lock = locked.lock();
         for (;;) {
             // Idle until something waits, then tick until it has gone out.
-            ticker.wait(lock, [&] { return stopping || !queue.empty(); });
-            if (ticker.wait_for(lock, tick, [&] { return stopping; })) return;
-            contain_failure([&] { send_due(lock); },
+            ticker.wait(lock, [&] { return locked->stopping || !locked->queue.empty(); });
+            if (ticker.wait_for(lock, tick, [&] { return locked->stopping; })) return;
+            contain_failure([&] { send_due(locked); },
                             [&](std::string_view) {
                                 // The batch is lost; a rescan makes up for it.
                                 if (!lock.owns_lock()) lock.lock();
-                                queue.add_rescan(std::chrono::steady_clock::now());
+                                locked->queue.add_rescan(std::chrono::steady_clock::now());
                             });
             if (!lock.owns_lock()) lock.lock();
         }
     }
 
-    // Sends what is due; called and returns with the lock held.
-    void send_due(std::unique_lock<std::mutex>& lock) {
-        std::vector<DebouncedEvent> events = queue.take_due(std::chrono::steady_clock::now());
-        std::vector<Error> errors = queue.take_errors();
+    // Sends what is due; called and returns with the lock held, which it
+    // lets go while it sends.
+    void send_due(concurrency::Guarded<Shared>::Locked& locked) {
+        std::vector<DebouncedEvent> events = locked->queue.take_due(std::chrono::steady_clock::now());
+        std::vector<Error> errors = locked->queue.take_errors();
+        std::unique_lock<std::mutex>& lock = locked.lock();
         lock.unlock();
         // A failed send means nobody listens any more; keep going until dropped.
         if (!events.empty()) (void)sender.send(DebounceResult(std::move(events)));
@@ -191,20 +196,14 @@ struct Debouncer::Impl {
         contain_failure(
             [&] {
                 Error failure{std::string(text) + (error != 0 ? os_error_text(error) : "")};
-                {
-                    std::lock_guard lock(mutex);
-                    queue.add_error(std::move(failure));
-                }
+                shared.lock()->queue.add_error(std::move(failure));
                 ticker.notify_all();
             },
             ignore_failure);
     }
 
     void request_rescan() {
-        {
-            std::lock_guard lock(mutex);
-            queue.add_rescan(std::chrono::steady_clock::now());
-        }
+        shared.lock()->queue.add_rescan(std::chrono::steady_clock::now());
         ticker.notify_all();
     }
 
@@ -213,11 +212,8 @@ struct Debouncer::Impl {
     const UniqueFd inotify_fd;
     const UniqueFd wake_fd;
 
-    std::mutex mutex;  // guards everything below
-    std::condition_variable ticker;
-    bool stopping = false;
-    DebounceQueue queue;
-    std::map<int, std::filesystem::path> directories;  // by watch descriptor
+    concurrency::Guarded<Shared> shared;
+    std::condition_variable ticker;  // waits on the lock of `shared`
 
     std::thread event_thread;
     std::thread debounce_thread;
@@ -259,31 +255,32 @@ Debouncer::~Debouncer() {
 }
 
 Result<int> Debouncer::watch(const std::filesystem::path& directory) {
-    std::lock_guard lock(impl_->mutex);
+    auto locked = impl_->shared.lock();
     const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), kWatchMask);
     if (wd < 0) return Error{"cannot watch " + quoted(directory) + ": " + os_error_text(errno)};
-    impl_->directories[wd] = directory;
+    locked->directories[wd] = directory;
     return wd;
 }
 
 void Debouncer::remove_watch(int number) {
-    std::lock_guard lock(impl_->mutex);
+    auto locked = impl_->shared.lock();
     // The kernel may have dropped the watch already (EINVAL): gone either way.
     inotify_rm_watch(impl_->inotify_fd.get(), number);
-    impl_->directories.erase(number);
+    locked->directories.erase(number);
 }
 
 Status Debouncer::unwatch(const std::filesystem::path& directory) {
-    std::lock_guard lock(impl_->mutex);
+    auto locked = impl_->shared.lock();
+    auto& directories = locked->directories;
     const concurrency::PathComponentsEqual same_path;
-    auto found = std::find_if(impl_->directories.begin(), impl_->directories.end(),
+    auto found = std::find_if(directories.begin(), directories.end(),
                               [&](const auto& entry) { return same_path(entry.second, directory); });
-    if (found == impl_->directories.end()) return Error{quoted(directory) + " is not watched"};
+    if (found == directories.end()) return Error{quoted(directory) + " is not watched"};
     // EINVAL means the kernel had dropped the watch already; it is gone either way.
     if (inotify_rm_watch(impl_->inotify_fd.get(), found->first) < 0 && errno != EINVAL) {
         return Error{"cannot unwatch " + quoted(directory) + ": " + os_error_text(errno)};
     }
-    impl_->directories.erase(found);
+    directories.erase(found);
     return {};
 }
 

@@ -23,7 +23,6 @@ const char* detail_name(EventDetail detail) {
 const char* category_name(EventCategory category) {
     switch (category) {
         case EventCategory::Any: return "Any";
-        case EventCategory::Access: return "Access";
         case EventCategory::Create: return "Create";
         case EventCategory::Modify: return "Modify";
         case EventCategory::Remove: return "Remove";
@@ -34,7 +33,7 @@ const char* category_name(EventCategory category) {
 
 }  // namespace
 
-std::string to_string(EventKind kind) {
+std::string to_string(FsChangeKind kind) {
     std::string text = category_name(kind.category);
     if (kind.category != EventCategory::Any && kind.category != EventCategory::Other) {
         text += "(";

@@ -10,7 +10,7 @@
 
 namespace velk_core::watcher {
 
-enum class EventCategory : std::uint8_t { Any, Access, Create, Modify, Remove, Other };
+enum class EventCategory : std::uint8_t { Any, Create, Modify, Remove, Other };
 
 // The finer kind of an event within its category.
 enum class EventDetail : std::uint8_t {
@@ -26,19 +26,18 @@ enum class EventDetail : std::uint8_t {
     Other,
 };
 
-struct EventKind {
+struct FsChangeKind {
     EventCategory category = EventCategory::Any;
     EventDetail detail = EventDetail::Any;
 
     bool is_create() const { return category == EventCategory::Create; }
     bool is_modify() const { return category == EventCategory::Modify; }
     bool is_remove() const { return category == EventCategory::Remove; }
-    bool is_access() const { return category == EventCategory::Access; }
-    friend bool operator==(const EventKind&, const EventKind&) = default;
+    friend bool operator==(const FsChangeKind&, const FsChangeKind&) = default;
 };
 
 // "Create(File)", "Modify(Data)", "Modify(Name(Both))", "Other", ...
-std::string to_string(EventKind kind);
+std::string to_string(FsChangeKind kind);
 
 struct EventAttributes {
     // Ties the two halves of a rename together (the inotify cookie).
@@ -50,7 +49,7 @@ struct EventAttributes {
 };
 
 struct Event {
-    EventKind kind;
+    FsChangeKind kind;
     std::vector<std::filesystem::path> paths;  // the changed path first
     EventAttributes attrs;
 };

@@ -9,15 +9,18 @@
 //   ... receiver.recv_until(...) ...
 //   watcher.stop(false);
 //
-// `start` replaces the control channels and the worker; an older worker sees
-// its stop channel closed and ends by itself. Journals already replayed are
-// not replayed again. A dropped JournalWatcher detaches its worker, which
-// ends on its own once it notices that every control sender is gone.
+// `start` replaces the control channels and ends the worker before it (a
+// replay it is in stops at the next line and is done again by the new one);
+// journals already replayed are not replayed again. Dropping a JournalWatcher
+// ends its worker the same way and waits for it. The worker never needs the
+// caller's thread or its locks, so the wait is short: a line, a batch of
+// file changes, and the directory watcher's threads.
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include "concurrency/channel.hpp"
@@ -59,11 +62,18 @@ public:
     // pending makes this one a no-op. With `join`, waits for the worker.
     void stop(bool join);
 
-    std::shared_ptr<JournalMap> journals;
-    std::optional<concurrency::Sender<ActionMessage>> action_sender;
-    std::optional<concurrency::Sender<StopMessage>> stop_sender;
-    journal::OutputSender sender;
-    std::optional<std::thread> thread;
+private:
+    friend class JournalWatcherProbe;  // tests look at the journals and the worker
+
+    // Closes the control channels, asks a replay to stop, and waits for the
+    // worker to end.
+    void end_worker();
+
+    std::shared_ptr<JournalMap> journals_;
+    std::optional<concurrency::Sender<ActionMessage>> action_sender_;
+    std::optional<concurrency::Sender<StopMessage>> stop_sender_;
+    journal::OutputSender sender_;
+    std::jthread worker_;
 };
 
 }  // namespace velk_core::watcher

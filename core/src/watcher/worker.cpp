@@ -62,10 +62,12 @@ public:
           watches_({[this](const fs::path& dir) { return debouncer_.watch(dir); },
                     [this](int number) { debouncer_.remove_watch(number); }}) {}
 
-    void start_journals() {
+    void start_journals(const std::stop_token& ending) {
         std::vector<fs::path> appeared;
         journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
-            run_journal_work(journal, [&] { journal.init(); });
+            if (ending.stop_requested()) return;
+            run_journal_work(journal, [&] { journal.init(ending); });
+            if (ending.stop_requested()) return;  // the replay may be unfinished
             contain_failure(
                 [&] {
                     watches_.follow(journal.dir);
@@ -78,6 +80,7 @@ public:
             });
         });
         // Read outside the loop, which holds a shard lock of the map.
+        if (ending.stop_requested()) return;
         for (const fs::path& dir : appeared) read_new_directory(dir);
     }
 
@@ -134,11 +137,11 @@ void route_event(JournalMap& journals, const Event& event) {
     for (journal::FileChange& change : to_file_changes(event)) handle_change(journals, std::move(change));
 }
 
-void run_worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer,
+void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, Debouncer debouncer,
                 concurrency::Receiver<DebounceResult> batches, concurrency::Receiver<ActionMessage> actions,
                 concurrency::Receiver<StopMessage> stop) {
     Worker worker(std::move(journals), std::move(debouncer));
-    contain_failure([&] { worker.start_journals(); }, ignore_failure);
+    contain_failure([&] { worker.start_journals(ending); }, ignore_failure);
 
     bool running = true;
     bool actions_open = true;

@@ -13,11 +13,15 @@
 //   its shard of the journal map for writing. After each batch, a followed
 //   directory that has appeared since is read as new
 //   (`Journal::read_new_directory`).
-// Failures to watch and the watcher's own errors are dropped. No exception
+// A stop request (from the JournalWatcher ending it) cuts a replay short
+// between two lines and skips the journals not yet replayed; the journal is
+// then replayed by the next worker. Failures to watch and the watcher's own
+// errors are dropped. No exception
 // ends the worker: one that escapes a journal's work becomes an error result
 // of that journal.
 
 #include <memory>
+#include <stop_token>
 
 #include "concurrency/channel.hpp"
 #include "watcher/action.hpp"
@@ -28,7 +32,7 @@ namespace velk_core::watcher {
 
 inline constexpr std::chrono::milliseconds kDebounceTimeout{200};
 
-void run_worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer,
+void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, Debouncer debouncer,
                 concurrency::Receiver<DebounceResult> batches, concurrency::Receiver<ActionMessage> actions,
                 concurrency::Receiver<StopMessage> stop);
 

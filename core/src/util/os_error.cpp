@@ -1,8 +1,8 @@
-#include "journal/os_error.hpp"
+#include "util/os_error.hpp"
 
 #include <cstring>
 
-namespace velk_core::journal {
+namespace velk_core {
 
 std::string os_error_text(int error) {
     char buffer[256];
@@ -10,4 +10,4 @@ std::string os_error_text(int error) {
     return std::string(text) + " (os error " + std::to_string(error) + ")";
 }
 
-}  // namespace velk_core::journal
+}  // namespace velk_core
