@@ -81,7 +81,7 @@ std::optional<PatternMatch> Pattern::match(std::string_view text) const {
 }
 
 const Pattern& LazyPattern::get() const {
-    std::call_once(once_, [this] { compiled_ = std::make_unique<const Pattern>(source_); });
+    std::call_once(once_, [this] { compiled_ = new Pattern(source_); });
     return *compiled_;
 }
 

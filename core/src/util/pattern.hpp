@@ -2,7 +2,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -44,7 +43,9 @@ private:
 };
 
 // A pattern compiled on its first use, by whichever thread needs it first.
-// Constant-initialised, so it can be a global.
+// Constant-initialised, so it can be a global; the compiled pattern is never
+// freed: a Watcher still alive when the process exits (held by a daemon
+// thread, say) keeps its worker matching while static objects are destroyed.
 class LazyPattern {
 public:
     constexpr explicit LazyPattern(const char* source) : source_(source) {}
@@ -57,7 +58,7 @@ private:
 
     const char* source_;
     mutable std::once_flag once_;
-    mutable std::unique_ptr<const Pattern> compiled_;
+    mutable const Pattern* compiled_ = nullptr;
 };
 
 }  // namespace velk_core
