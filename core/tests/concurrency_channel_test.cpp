@@ -21,9 +21,9 @@ std::pair<Sender<int>, Receiver<int>> make_channel(std::size_t capacity) {
 class ChannelKinds : public ::testing::TestWithParam<std::size_t> {};
 
 INSTANTIATE_TEST_SUITE_P(Capacities, ChannelKinds, ::testing::Values(0, 1, 16),
-                         [](const auto& info) {
-                             return info.param == 0 ? std::string("unbounded")
-                                                    : "bounded" + std::to_string(info.param);
+                         [](const auto& capacity) {
+                             return capacity.param == 0 ? std::string("unbounded")
+                                                        : "bounded" + std::to_string(capacity.param);
                          });
 
 TEST_P(ChannelKinds, DeliversMessagesInSendOrder) {
