@@ -219,7 +219,7 @@ PyRef DictWriter::take() && {
     return std::move(result_);
 }
 
-PyRef event_to_dict(const velk_core::schema2::JournalEvent& event) {
+PyRef event_to_dict(const ModuleState&, const velk_core::schema2::JournalEvent& event) {
     DictWriter writer;
     event.serialize(writer);
     return std::move(writer).take();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "module_state.hpp"
 #include "py_ref.hpp"
 #include "schema2/journal_event.hpp"
 #include "schema2/writer.hpp"
@@ -54,7 +55,7 @@ private:
 };
 
 // The event as a new dict, or nullptr with the Python error set.
-PyRef event_to_dict(const velk_core::schema2::JournalEvent& event);
+PyRef event_to_dict(const ModuleState& module, const velk_core::schema2::JournalEvent& event);
 
 // A generic JSON value as the matching Python object.
 PyRef json_to_python(const velk_core::json::Value& value);
