@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "key_table.hpp"
 #include "module_state.hpp"
 #include "panic.hpp"
 #include "py_ref.hpp"
@@ -50,6 +51,8 @@ bool add_public(PyObject* module, const char* name, PyObject* value) {
 bool module_body(PyObject* module, ModuleState& state) {
     state.panic_exception = make_panic_exception();
     if (state.panic_exception == nullptr) return false;
+    state.keys = KeyTable::build().release();
+    if (state.keys == nullptr) return false;
     PyRef version = text_object(python_version_text(kPackageVersion));
     if (!version || !add_public(module, "__version__", version.get())) return false;
     PyRef watcher = make_watcher_class(module);

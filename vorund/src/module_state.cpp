@@ -1,5 +1,9 @@
 #include "module_state.hpp"
 
+#include <utility>
+
+#include "key_table.hpp"
+
 namespace vorund {
 
 ModuleState* state_of_class(PyTypeObject* type) {
@@ -13,6 +17,7 @@ int traverse_module_state(PyObject* module, visitproc visit, void* arg) {
     Py_VISIT(state->watcher_type);
     Py_VISIT(state->game_state_type);
     Py_VISIT(state->panic_exception);
+    // The key table holds only strings, which take part in no cycle.
     return 0;
 }
 
@@ -22,6 +27,7 @@ int clear_module_state(PyObject* module) {
     Py_CLEAR(state->watcher_type);
     Py_CLEAR(state->game_state_type);
     Py_CLEAR(state->panic_exception);
+    delete std::exchange(state->keys, nullptr);
     return 0;
 }
 

@@ -7,11 +7,16 @@
 
 namespace vorund {
 
+class KeyTable;
+
 struct ModuleState {
     // Strong references; nullptr before exec has made them and once cleared.
     PyObject* watcher_type;
     PyObject* game_state_type;
     PyObject* panic_exception;
+    // Owned; complete when exec ends and never changed afterwards, so any
+    // thread reads it without a lock.
+    KeyTable* keys;
 };
 
 extern PyModuleDef module_definition;

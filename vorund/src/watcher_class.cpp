@@ -12,7 +12,7 @@
 #include "borrow_flag.hpp"
 #include "class_helpers.hpp"
 #include "concurrency/channel.hpp"
-#include "dict_writer.hpp"
+#include "event_dicts.hpp"
 #include "fork_generation.hpp"
 #include "panic.hpp"
 #include "py_text.hpp"

@@ -77,3 +77,25 @@ def test_each_dict_equals_its_line(lines_and_dicts):
     failures = [line for line, event in zip(lines, dicts) if as_written(event) != expected_value(json.loads(line), event)]
     assert failures == []
 
+
+
+def interned_keys_missing(value, path):
+    """The paths of the keys under `value` that are not the interned string."""
+    missing = []
+    if isinstance(value, dict):
+        for key, item in value.items():
+            if key is not sys.intern(key):
+                missing.append(f"{path}.{key}")
+            missing += interned_keys_missing(item, f"{path}.{key}")
+    elif isinstance(value, list):
+        for item in value:
+            missing += interned_keys_missing(item, f"{path}[]")
+    return missing
+
+
+def test_keys_and_event_names_are_interned_strings(lines_and_dicts):
+    # So that a caller's event["StarSystem"] finds its key by identity.
+    _lines, dicts = lines_and_dicts
+    missing = [path for event in dicts for path in interned_keys_missing(event, event["event"])]
+    missing += [event["event"] for event in dicts if event["event"] is not sys.intern(event["event"])]
+    assert missing == []
