@@ -26,12 +26,14 @@ public:
     DictSink(const RecordKeys& record_keys, std::string_view event_name_text, PyObject* event_name);
 
     template <velk_core::schema2::Record R>
-    void begin_record(std::size_t member_count) {
+    void begin_record(std::size_t) {
         const RecordKeys* keys = keys_of_next_value();
         // The table is made from the same declarations; a record it does
         // not know gets strings made from its keys' texts.
         if (keys != nullptr && keys->info != &velk_core::schema2::record_info<R>()) keys = nullptr;
-        open(failed_ ? PyRef() : new_dict(member_count), keys, false);
+        // A dict sized in advance (a private call) measured no quicker than
+        // one that grows as members are set.
+        open(failed_ ? PyRef() : PyRef(PyDict_New()), keys, false);
     }
     void key(std::size_t member_index, std::string_view key);
     void end_object() { close(); }

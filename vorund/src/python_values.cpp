@@ -129,13 +129,4 @@ PyRef json_to_python(const velk_core::json::Value& value) {
     return PyRef::borrowed(Py_None);
 }
 
-PyRef new_dict(std::size_t members) {
-#if PY_VERSION_HEX < 0x030F0000
-    return PyRef(_PyDict_NewPresized(static_cast<Py_ssize_t>(members)));
-#else
-    (void)members;
-    return PyRef(PyDict_New());
-#endif
-}
-
 }  // namespace vorund

@@ -2,7 +2,6 @@
 // The Python objects that the values of an event become.
 #include <Python.h>
 
-#include <cstddef>
 #include <string_view>
 
 #include "json/value.hpp"
@@ -23,8 +22,5 @@ PyRef position_value(const velk_core::schema2::Position& position);
 
 // A generic JSON value as the matching Python object.
 PyRef json_to_python(const velk_core::json::Value& value);
-
-// An empty dict that will hold `members` entries.
-PyRef new_dict(std::size_t members);
 
 }  // namespace vorund
