@@ -44,13 +44,3 @@ private:
 };
 
 }  // namespace vorund
-
-namespace vorund {
-
-// A class whose doc holds only its text signature has no docstring.
-inline PyRef without_docstring(PyRef type) {
-    if (type && PyObject_SetAttrString(type.get(), "__doc__", Py_None) < 0) return PyRef();
-    return type;
-}
-
-}  // namespace vorund

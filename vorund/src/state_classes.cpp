@@ -1,17 +1,16 @@
 #include "state_classes.hpp"
 
 #include <array>
-#include <cstring>
+#include <span>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "arguments.hpp"
+#include "class_helpers.hpp"
 #include "panic.hpp"
-#include "type_cache.hpp"
 
 namespace vorund {
 namespace {
@@ -39,24 +38,25 @@ void release_plain(PyObject* self) {
     Py_DECREF(type);
 }
 
+// "builtins." gives the class that module name, as Python code sees it.
+std::string spec_name(const char* name) { return std::string("builtins.") + name; }
+
 // A class without a constructor: calling it raises TypeError.
 template <class T>
-PyRef make_opaque_class(const char* name) {
+PyRef make_opaque_class(PyObject* module, const char* name) {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<T>)}, {0, nullptr}};
-    // "builtins." gives the class that module name: it belongs to no module.
-    const std::string full_name = std::string("builtins.") + name;
+    const std::string full_name = spec_name(name);
     PyType_Spec layout{full_name.c_str(), static_cast<int>(sizeof(Holder<T>)), 0,
-                     Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    return PyRef(PyType_FromSpec(&layout));
+                       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
+    return new_class(module, layout);
 }
 
-PyRef make_empty_class(const char* name) {
+PyRef make_empty_class(PyObject* module, const char* name) {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_plain)}, {0, nullptr}};
-    // "builtins." gives the class that module name: it belongs to no module.
-    const std::string full_name = std::string("builtins.") + name;
+    const std::string full_name = spec_name(name);
     PyType_Spec layout{full_name.c_str(), static_cast<int>(sizeof(PyObject)), 0,
-                     Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    return PyRef(PyType_FromSpec(&layout));
+                       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
+    return new_class(module, layout);
 }
 
 // ---- EngineerProgress and its alternatives ---------------------------------
@@ -115,7 +115,7 @@ constexpr std::array<const char*, 2> ranked_params{"_0", "_1"};
 constexpr std::array<const char*, 1> progress_params{"_0"};
 
 PyObject* ranked_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+    return guarded<PyObject*>(type, nullptr, [&]() -> PyObject* {
         std::array<PyObject*, 2> bound{};
         if (!bind_arguments(Signature{"Ranked.__new__()", ranked_params}, args, kwargs, bound)) return nullptr;
         EngineerProgress::Ranked ranked;
@@ -125,7 +125,7 @@ PyObject* ranked_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 }
 
 PyObject* progress_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+    return guarded<PyObject*>(type, nullptr, [&]() -> PyObject* {
         std::array<PyObject*, 1> bound{};
         if (!bind_arguments(Signature{"Progress.__new__()", progress_params}, args, kwargs, bound)) return nullptr;
         if (!PyUnicode_Check(bound[0])) {
@@ -142,13 +142,13 @@ PyObject* progress_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 }
 
 PyObject* ranked_rank(PyObject* self, void*) {
-    return guarded<PyObject*>(nullptr, [&] { return PyLong_FromLong(ranked_of(self).rank); });
+    return guarded<PyObject*>(Py_TYPE(self), nullptr, [&] { return PyLong_FromLong(ranked_of(self).rank); });
 }
 PyObject* ranked_progress(PyObject* self, void*) {
-    return guarded<PyObject*>(nullptr, [&] { return PyLong_FromLong(ranked_of(self).rank_progress); });
+    return guarded<PyObject*>(Py_TYPE(self), nullptr, [&] { return PyLong_FromLong(ranked_of(self).rank_progress); });
 }
 PyObject* progress_text(PyObject* self, void*) {
-    return guarded<PyObject*>(nullptr, [&] {
+    return guarded<PyObject*>(Py_TYPE(self), nullptr, [&] {
         const auto& text = progress_of(self).progress;
         return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
     });
@@ -182,7 +182,7 @@ PyGetSetDef progress_getset[] = {
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
-bool set_class_attributes(PyObject* type, const char* qualname, std::initializer_list<const char*> match_args) {
+bool set_class_attributes(PyObject* type, const char* qualname, std::span<const char* const> match_args) {
     PyRef name(PyUnicode_FromString(qualname));
     if (!name || PyObject_SetAttrString(type, "__qualname__", name.get()) < 0) return false;
     PyRef args(PyTuple_New(static_cast<Py_ssize_t>(match_args.size())));
@@ -196,76 +196,85 @@ bool set_class_attributes(PyObject* type, const char* qualname, std::initializer
     return PyObject_SetAttrString(type, "__match_args__", args.get()) == 0;
 }
 
-PyRef make_alternative_class(PyObject* base, bool ranked) {
-    PyType_Slot ranked_slots[] = {
-        {Py_tp_doc, const_cast<char*>("Ranked(_0, _1)\n--\n\n")},
-        {Py_tp_new, reinterpret_cast<void*>(&ranked_new)},
+// One alternative of EngineerProgress: a class derived from it whose objects
+// Python builds, reads by field and by index, and matches by position.
+struct AlternativeClass {
+    const char* spec_name;   // "builtins.Ranked"
+    const char* attribute;   // its name on EngineerProgress
+    const char* qualname;
+    const char* doc;         // the text signature only
+    newfunc construct;
+    PyGetSetDef* fields;
+    lenfunc length;
+    binaryfunc item;
+    std::span<const char* const> match_args;
+};
+
+const AlternativeClass kRankedClass{
+    "builtins.Ranked", "Ranked", "EngineerProgress.Ranked", "Ranked(_0, _1)\n--\n\n",
+    &ranked_new, ranked_getset, &ranked_length, &ranked_item, ranked_params,
+};
+
+const AlternativeClass kProgressClass{
+    "builtins.Progress", "Progress", "EngineerProgress.Progress", "Progress(_0)\n--\n\n",
+    &progress_new, progress_getset, &progress_length, &progress_item, progress_params,
+};
+
+PyRef make_alternative_class(PyObject* module, PyObject* base, const AlternativeClass& alternative) {
+    PyType_Slot slots[] = {
+        {Py_tp_doc, const_cast<char*>(alternative.doc)},
+        {Py_tp_new, reinterpret_cast<void*>(alternative.construct)},
         {Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<EngineerProgress>)},
-        {Py_tp_getset, ranked_getset},
-        {Py_mp_length, reinterpret_cast<void*>(&ranked_length)},
-        {Py_mp_subscript, reinterpret_cast<void*>(&ranked_item)},
+        {Py_tp_getset, alternative.fields},
+        {Py_mp_length, reinterpret_cast<void*>(alternative.length)},
+        {Py_mp_subscript, reinterpret_cast<void*>(alternative.item)},
         {0, nullptr},
     };
-    PyType_Slot progress_slots[] = {
-        {Py_tp_doc, const_cast<char*>("Progress(_0)\n--\n\n")},
-        {Py_tp_new, reinterpret_cast<void*>(&progress_new)},
-        {Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<EngineerProgress>)},
-        {Py_tp_getset, progress_getset},
-        {Py_mp_length, reinterpret_cast<void*>(&progress_length)},
-        {Py_mp_subscript, reinterpret_cast<void*>(&progress_item)},
-        {0, nullptr},
-    };
-    PyType_Spec layout{ranked ? "builtins.Ranked" : "builtins.Progress", static_cast<int>(sizeof(ProgressHolder)), 0, Py_TPFLAGS_DEFAULT,
-                     ranked ? ranked_slots : progress_slots};
-    PyRef type = without_docstring(PyRef(PyType_FromSpecWithBases(&layout, base)));
-    if (!type) return type;
-    const bool ok = ranked ? set_class_attributes(type.get(), "EngineerProgress.Ranked", {"_0", "_1"})
-                           : set_class_attributes(type.get(), "EngineerProgress.Progress", {"_0"});
-    if (!ok) return PyRef();
+    PyType_Spec layout{alternative.spec_name, static_cast<int>(sizeof(ProgressHolder)), 0, Py_TPFLAGS_DEFAULT, slots};
+    PyRef type = without_docstring(new_class(module, layout, base));
+    if (!type || !set_class_attributes(type.get(), alternative.qualname, alternative.match_args)) return PyRef();
+    if (PyObject_SetAttrString(base, alternative.attribute, type.get()) < 0) return PyRef();
     return type;
 }
 
-PyRef make_engineer_progress_class() {
+PyRef make_engineer_progress_class(PyObject* module, const char* name) {
     PyType_Slot slots[] = {{Py_tp_dealloc, reinterpret_cast<void*>(&release_holder<EngineerProgress>)}, {0, nullptr}};
-    PyType_Spec layout{"builtins.EngineerProgress", static_cast<int>(sizeof(ProgressHolder)), 0,
-                     Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
-    PyRef type = PyRef(PyType_FromSpec(&layout));
+    const std::string full_name = spec_name(name);
+    PyType_Spec layout{full_name.c_str(), static_cast<int>(sizeof(ProgressHolder)), 0,
+                       Py_TPFLAGS_DEFAULT | Py_TPFLAGS_BASETYPE | Py_TPFLAGS_DISALLOW_INSTANTIATION, slots};
+    PyRef type = new_class(module, layout);
     if (!type) return type;
-    PyRef ranked = make_alternative_class(type.get(), true);
-    if (!ranked || PyObject_SetAttrString(type.get(), "Ranked", ranked.get()) < 0) return PyRef();
-    PyRef progress = make_alternative_class(type.get(), false);
-    if (!progress || PyObject_SetAttrString(type.get(), "Progress", progress.get()) < 0) return PyRef();
+    for (const AlternativeClass* alternative : {&kRankedClass, &kProgressClass})
+        if (!make_alternative_class(module, type.get(), *alternative)) return PyRef();
     return type;
 }
 
-PyRef build_state_class(std::string_view name) {
-    namespace state = velk_core::state;
-    if (name == "GameState") return make_opaque_class<state::StateSnapshot>("GameState");
-    if (name == "EngineerProgress") return make_engineer_progress_class();
-    if (name == "PowerplayInfo") return make_opaque_class<state::PowerplayInfo>("PowerplayInfo");
-    if (name == "BackpackContents") return make_opaque_class<state::BackpackContents>("BackpackContents");
-    if (name == "SuitLoadout") return make_empty_class("SuitLoadout");
-    if (name == "Suit") return make_empty_class("Suit");
-    if (name == "Module") return make_opaque_class<state::Module>("Module");
-    if (name == "FuelTanks") return make_opaque_class<state::FuelTanks>("FuelTanks");
-    if (name == "ModuleEngineering") return make_opaque_class<state::ModuleEngineering>("ModuleEngineering");
-    if (name == "ModuleModifier") return make_opaque_class<state::ModuleModifier>("ModuleModifier");
-    throw std::logic_error("no state class named " + std::string(name));
-}
+namespace state = velk_core::state;
 
-TypeCache state_classes;
+constexpr StateClass kStateClasses[] = {
+    {"GameState", &make_opaque_class<state::StateSnapshot>, &ModuleState::game_state_type},
+    {"EngineerProgress", &make_engineer_progress_class, nullptr},
+    {"PowerplayInfo", &make_opaque_class<state::PowerplayInfo>, nullptr},
+    {"BackpackContents", &make_opaque_class<state::BackpackContents>, nullptr},
+    {"SuitLoadout", &make_empty_class, nullptr},
+    {"Suit", &make_empty_class, nullptr},
+    {"Module", &make_opaque_class<state::Module>, nullptr},
+    {"FuelTanks", &make_opaque_class<state::FuelTanks>, nullptr},
+    {"ModuleEngineering", &make_opaque_class<state::ModuleEngineering>, nullptr},
+    {"ModuleModifier", &make_opaque_class<state::ModuleModifier>, nullptr},
+};
 
 }  // namespace
 
-PyRef state_class(const char* name) {
-    return state_classes.get(name, [&] { return build_state_class(name); });
-}
+std::span<const StateClass> state_classes() { return kStateClasses; }
 
-PyRef game_state_to_python(velk_core::state::StateSnapshot state) {
-    PyRef type = state_class("GameState");
-    if (!type) return type;
-    auto* python_type = reinterpret_cast<PyTypeObject*>(type.get());
-    PyObject* self = python_type->tp_alloc(python_type, 0);
+PyRef game_state_to_python(const ModuleState& module, velk_core::state::StateSnapshot state) {
+    auto* type = reinterpret_cast<PyTypeObject*>(module.game_state_type);
+    if (type == nullptr) {
+        PyErr_SetString(PyExc_RuntimeError, "the module _native_watcher has been unloaded");
+        return PyRef();
+    }
+    PyObject* self = type->tp_alloc(type, 0);
     if (self == nullptr) return PyRef();
     new (&reinterpret_cast<Holder<velk_core::state::StateSnapshot>*>(self)->value)
         velk_core::state::StateSnapshot(std::move(state));

@@ -4,22 +4,27 @@
 // Ranked and Progress, that Python can build, index and match.
 #include <Python.h>
 
+#include <span>
+
+#include "module_state.hpp"
 #include "py_ref.hpp"
 #include "state/snapshots.hpp"
 
 namespace vorund {
 
-// The registered state classes, in the order the module adds them.
-inline constexpr const char* state_class_names[] = {
-    "GameState", "EngineerProgress", "PowerplayInfo", "BackpackContents", "SuitLoadout",
-    "Suit",      "Module",           "FuelTanks",     "ModuleEngineering", "ModuleModifier",
+struct StateClass {
+    const char* name;
+    // A new class of `module` named `name`, or nullptr with the Python error set.
+    PyRef (*make)(PyObject* module, const char* name);
+    // Where the module state keeps the class for the code's own use, if it does.
+    PyObject* ModuleState::*kept_as;
 };
 
-// The class object of a registered state class (a new reference), built on
-// first use; nullptr with the Python error set when it cannot be built.
-PyRef state_class(const char* name);
+// The state classes, in the order the module adds them.
+std::span<const StateClass> state_classes();
 
-// A new GameState object that holds the snapshot `state`.
-PyRef game_state_to_python(velk_core::state::StateSnapshot state);
+// A new GameState object that holds the snapshot `state`, or nullptr with
+// the Python error set.
+PyRef game_state_to_python(const ModuleState& module, velk_core::state::StateSnapshot state);
 
 }  // namespace vorund

@@ -10,14 +10,14 @@
 
 #include "arguments.hpp"
 #include "borrow_flag.hpp"
+#include "class_helpers.hpp"
 #include "concurrency/channel.hpp"
-#include "dict_writer.hpp"
+#include "event_dicts.hpp"
 #include "fork_generation.hpp"
 #include "panic.hpp"
 #include "py_text.hpp"
 #include "result_wait.hpp"
 #include "state_classes.hpp"
-#include "type_cache.hpp"
 #include "watcher/journal_watcher.hpp"
 
 namespace vorund {
@@ -77,7 +77,7 @@ constexpr std::array<const char*, 2> watch_params{"timeout_ms", "stop_event"};
 constexpr std::array<const char*, 3> exit_params{"_exc_type", "_exc_value", "_traceback"};
 
 PyObject* watcher_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+    return guarded<PyObject*>(type, nullptr, [&]() -> PyObject* {
         std::array<PyObject*, 1> bound{};
         if (!bind_arguments(Signature{"Watcher.__new__()", new_params}, args, kwargs, bound)) return nullptr;
         std::vector<std::string> paths;
@@ -122,7 +122,7 @@ PyObject* already_borrowed() {
 }
 
 PyObject* watcher_enter(PyObject* self, PyObject*) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+    return guarded<PyObject*>(Py_TYPE(self), nullptr, [&]() -> PyObject* {
         ExclusiveBorrow borrow(as_watcher(self)->borrow);
         if (!borrow) return already_borrowed();
         if (auto started = as_watcher(self)->watcher.start(); !started) {
@@ -135,7 +135,7 @@ PyObject* watcher_enter(PyObject* self, PyObject*) {
 }
 
 PyObject* watcher_exit(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+    return guarded<PyObject*>(Py_TYPE(self), nullptr, [&]() -> PyObject* {
         std::array<PyObject*, 3> bound{};
         if (!bind_arguments(Signature{"Watcher.__exit__()", exit_params}, args, nargs, kwnames, bound))
             return nullptr;
@@ -171,21 +171,22 @@ bool to_timeout(PyObject* value, std::uint64_t& out) {
     return true;
 }
 
-PyObject* result_to_python(WatchResult&& result) {
+PyObject* result_to_python(const ModuleState& module, WatchResult&& result) {
     if (auto* failure = std::get_if<velk_core::journal::WatchError>(&result)) {
         raise_text(PyExc_RuntimeError, failure->message);
         return nullptr;
     }
     auto& pair = std::get<velk_core::journal::StateAndEvent>(result);
-    PyRef state = game_state_to_python(std::move(pair.state));
+    PyRef state = game_state_to_python(module, std::move(pair.state));
     if (!state) return nullptr;
-    PyRef dict = event_to_dict(pair.event);
+    PyRef dict = event_to_dict(module, pair.event);
     if (!dict) return nullptr;
     return PyTuple_Pack(2, state.get(), dict.get());
 }
 
-PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-    return guarded<PyObject*>(nullptr, [&]() -> PyObject* {
+PyObject* watcher_watch(PyObject* self, PyTypeObject* defining_class, PyObject* const* args, Py_ssize_t nargs,
+                        PyObject* kwnames) {
+    return guarded<PyObject*>(defining_class, nullptr, [&]() -> PyObject* {
         std::array<PyObject*, 2> bound{};
         if (!bind_arguments(Signature{"Watcher.watch()", watch_params}, args, nargs, kwnames, bound))
             return nullptr;
@@ -206,7 +207,8 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
         if (stop > 0) return text_object("stop").release();
 
         WaitEnd waited = wait_for_result(object->receiver, timeout_ms);
-        if (waited.result) return result_to_python(std::move(*waited.result));
+        if (waited.result) return result_to_python(*static_cast<ModuleState*>(PyType_GetModuleState(defining_class)),
+                                                   std::move(*waited.result));
         if (waited.raised) return nullptr;
         return text_object("timeout").release();
     });
@@ -214,14 +216,16 @@ PyObject* watcher_watch(PyObject* self, PyObject* const* args, Py_ssize_t nargs,
 
 PyMethodDef watcher_methods[] = {
     {"watch", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_watch)),
-     METH_FASTCALL | METH_KEYWORDS, "watch($self, timeout_ms, stop_event)\n--\n\n"},
+     METH_METHOD | METH_FASTCALL | METH_KEYWORDS, "watch($self, timeout_ms, stop_event)\n--\n\n"},
     {"__enter__", &enter_unless_forked, METH_NOARGS, "__enter__($self)\n--\n\n"},
     {"__exit__", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&watcher_exit)),
      METH_FASTCALL | METH_KEYWORDS, "__exit__($self, _exc_type, _exc_value, _traceback)\n--\n\n"},
     {nullptr, nullptr, 0, nullptr},
 };
 
-PyRef build_watcher_class() {
+}  // namespace
+
+PyRef make_watcher_class(PyObject* module) {
     PyType_Slot slots[] = {
         {Py_tp_doc, const_cast<char*>("Watcher(paths)\n--\n\n")},
         {Py_tp_new, reinterpret_cast<void*>(&watcher_new)},
@@ -230,15 +234,7 @@ PyRef build_watcher_class() {
         {0, nullptr},
     };
     PyType_Spec layout{"builtins.Watcher", static_cast<int>(sizeof(WatcherObject)), 0, Py_TPFLAGS_DEFAULT, slots};
-    return without_docstring(PyRef(PyType_FromSpec(&layout)));
-}
-
-TypeCache watcher_type;
-
-}  // namespace
-
-PyRef watcher_class() {
-    return watcher_type.get("Watcher", [] { return build_watcher_class(); });
+    return without_docstring(new_class(module, layout));
 }
 
 }  // namespace vorund

@@ -7,7 +7,7 @@
 
 namespace vorund {
 
-// The Watcher class object (a new reference), built on first use.
-PyRef watcher_class();
+// A new Watcher class of `module`, or nullptr with the Python error set.
+PyRef make_watcher_class(PyObject* module);
 
 }  // namespace vorund

@@ -1,9 +1,21 @@
 #pragma once
 // The generic record writer: writes any declared record, member by member in
-// member order, to a Writer. Included by the source file of each event record.
+// member order, to a sink. Included by the source file of each event record,
+// which writes through the Writer interface; a sink that wants no virtual
+// call per value instantiates the walk for itself (`write_record_to`).
+//
+// A sink provides, besides the calls of Writer:
+//   template <Record R> void begin_record(std::size_t member_count);
+//                                      // opens an object for a record of type R
+//   void key(std::size_t member_index, std::string_view key);
+//                                      // before each written member's value
+//   void timestamp(const Timestamp& value);
+//   void event_name(std::string_view value);  // the "event" member's value
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,30 +24,37 @@
 
 namespace velk_core::schema2 {
 
-template <Record R>
-void write_record(const R& record, Writer& out);
+template <Record R, class Sink>
+void write_record_to(const R& record, Sink& out);
 
 namespace writing {
 
-inline void write(const std::string& value, Writer& out) { out.text(value); }
-inline void write(std::int64_t value, Writer& out) { out.integer(value); }
-inline void write(double value, Writer& out) { out.number(value); }
-inline void write(bool value, Writer& out) { out.boolean(value); }
-inline void write(const Timestamp& value, Writer& out) { out.text(value.to_rfc3339()); }
-inline void write(const Position& value, Writer& out) { out.position(value); }
-inline void write(const json::Value& value, Writer& out) { out.free_form(value); }
+template <class Sink>
+void write(const std::string& value, Sink& out) { out.text(value); }
+template <class Sink>
+void write(std::int64_t value, Sink& out) { out.integer(value); }
+template <class Sink>
+void write(double value, Sink& out) { out.number(value); }
+template <class Sink>
+void write(bool value, Sink& out) { out.boolean(value); }
+template <class Sink>
+void write(const Timestamp& value, Sink& out) { out.timestamp(value); }
+template <class Sink>
+void write(const Position& value, Sink& out) { out.position(value); }
+template <class Sink>
+void write(const json::Value& value, Sink& out) { out.free_form(value); }
 
-template <FixedName Name>
-void write(const TextOrNumber<Name>& value, Writer& out) {
+template <FixedName Name, class Sink>
+void write(const TextOrNumber<Name>& value, Sink& out) {
     if (const auto* text = std::get_if<std::string>(&value.value)) out.text(*text);
     else out.number(std::get<double>(value.value));
 }
 
-template <Record R>
-void write(const R& value, Writer& out) { write_record(value, out); }
+template <Record R, class Sink>
+void write(const R& value, Sink& out) { write_record_to(value, out); }
 
-template <class T>
-void write(const std::vector<T>& values, Writer& out) {
+template <class T, class Sink>
+void write(const std::vector<T>& values, Sink& out) {
     out.begin_array(values.size());
     for (const auto& value : values) write(value, out);
     out.end_array();
@@ -52,29 +71,67 @@ bool is_written(const std::vector<T>& value, Presence presence) {
     return presence == Presence::required || !value.empty();
 }
 
-template <class T>
-void write_member(const T& value, std::string_view key, Presence presence, AbsentMembers absent, Writer& out) {
-    if (!is_written(value, presence)) {
-        if (absent == AbsentMembers::left_out) return;
-        out.key(key);
-        out.null();
-        return;
+template <std::size_t Index, class R, class Sink>
+void write_member(const R& record, Sink& out) {
+    constexpr auto& description = description_of<R>;
+    constexpr auto& member = std::get<Index>(description.members);
+    const auto& value = record.*(member.field);
+    if (!is_written(value, member.presence)) {
+        if constexpr (description.absent == AbsentMembers::left_out) {
+            return;
+        } else {
+            out.key(Index, member.key);
+            out.null();
+            return;
+        }
     }
-    out.key(key);
-    if constexpr (is_optional<T>::value) write(*value, out);
+    out.key(Index, member.key);
+    if constexpr (member.role == MemberRole::event) out.event_name(value);
+    else if constexpr (is_optional<std::remove_cvref_t<decltype(value)>>::value) write(*value, out);
     else write(value, out);
 }
 
+// The Writer interface as a sink.
+class WriterSink {
+public:
+    explicit WriterSink(Writer& out) : out_(out) {}
+
+    template <Record R>
+    void begin_record(std::size_t member_count) { out_.begin_object(member_count); }
+    void key(std::size_t, std::string_view key) { out_.key(key); }
+    void end_object() { out_.end_object(); }
+    void begin_array(std::size_t size) { out_.begin_array(size); }
+    void end_array() { out_.end_array(); }
+    void null() { out_.null(); }
+    void boolean(bool value) { out_.boolean(value); }
+    void integer(std::int64_t value) { out_.integer(value); }
+    void number(double value) { out_.number(value); }
+    void text(std::string_view value) { out_.text(value); }
+    void event_name(std::string_view value) { out_.text(value); }
+    void timestamp(const Timestamp& value) { out_.text(value.to_rfc3339()); }
+    void position(const Position& value) { out_.position(value); }
+    void free_form(const json::Value& value) { out_.free_form(value); }
+
+private:
+    Writer& out_;
+};
+
 }  // namespace writing
+
+template <Record R, class Sink>
+void write_record_to(const R& record, Sink& out) {
+    constexpr std::size_t member_count = std::tuple_size_v<decltype(description_of<R>.members)>;
+    out.template begin_record<R>(member_count);
+    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        (writing::write_member<Index>(record, out), ...);
+    }(std::make_index_sequence<member_count>{});
+    out.end_object();
+}
 
 template <Record R>
 void write_record(const R& record, Writer& out) {
-    constexpr auto& description = description_of<R>;
-    out.begin_object(std::tuple_size_v<decltype(description.members)>);
-    std::apply([&](const auto&... m) {
-        (writing::write_member(record.*(m.field), m.key, m.presence, description.absent, out), ...);
-    }, description.members);
-    out.end_object();
+    writing::WriterSink sink(out);
+    write_record_to(record, sink);
 }
 
 }  // namespace velk_core::schema2
