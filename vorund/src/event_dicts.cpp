@@ -25,7 +25,7 @@ PyRef write_dict(const schema2::JournalEvent& event, const KeyTable& keys) {
 }
 
 #define VELK_EVENT_KIND(Name, module) &write_dict<schema2::module::Name>,
-constexpr std::array<DictWriter, schema2::event_kind_count> kDictWriters = {
+constexpr std::array<DictWriter, schema2::kEventKindCount> kDictWriters = {
 #include "schema2/event_kinds.inc"
 };
 #undef VELK_EVENT_KIND

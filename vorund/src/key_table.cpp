@@ -37,7 +37,7 @@ const RecordKeys* KeyTable::add(const RecordInfo& info) {
 std::unique_ptr<KeyTable> KeyTable::build() {
     namespace schema2 = velk_core::schema2;
     std::unique_ptr<KeyTable> table(new KeyTable());
-    for (std::size_t index = 0; index < schema2::event_kind_count; ++index) {
+    for (std::size_t index = 0; index < schema2::kEventKindCount; ++index) {
         const auto kind = static_cast<schema2::EventKind>(index);
         table->event_keys_[index] = table->add(schema2::event_ops(kind).info());
         table->event_names_[index] = interned(schema2::event_kind_name(kind));

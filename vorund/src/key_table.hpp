@@ -46,8 +46,8 @@ private:
     const RecordKeys* add(const velk_core::schema2::RecordInfo& info);
 
     std::deque<RecordKeys> records_;  // a deque, so that the addresses above stay put
-    std::array<const RecordKeys*, velk_core::schema2::event_kind_count> event_keys_{};
-    std::array<PyRef, velk_core::schema2::event_kind_count> event_names_;
+    std::array<const RecordKeys*, velk_core::schema2::kEventKindCount> event_keys_{};
+    std::array<PyRef, velk_core::schema2::kEventKindCount> event_names_;
 };
 
 }  // namespace vorund
