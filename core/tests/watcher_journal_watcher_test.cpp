@@ -11,6 +11,7 @@
 #include <vector>
 #include <variant>
 
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 #include "watcher/journal_watcher.hpp"
 
@@ -77,7 +78,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         bool initialised = false;
         while (!initialised && std::chrono::steady_clock::now() < deadline) {
-            JournalWatcherProbe::journals(*watcher).read(dir, [&](const journal::Journal& j) { initialised = j.initialised; });
+            JournalWatcherProbe::journals(*watcher).read(dir, [&](const journal::Journal& j) { initialised = j.initialised(); });
             if (!initialised) std::this_thread::sleep_for(5ms);
         }
         ASSERT_TRUE(initialised) << dir;
@@ -175,7 +176,7 @@ TEST_F(WatcherTest, PathsThatDifferByATrailingSeparatorAreOneJournal) {
     watcher->add_impl(dir.path().string() + "/");
     EXPECT_EQ(JournalWatcherProbe::journals(*watcher).size(), 1u);
     bool replaced = false;
-    JournalWatcherProbe::journals(*watcher).read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir.string().ends_with("/"); });
+    JournalWatcherProbe::journals(*watcher).read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir().string().ends_with("/"); });
     EXPECT_TRUE(replaced) << "the later journal replaces the earlier";
     start_and_wait({dir.path()});
     write_file(dir / "Cargo.json", "{");
@@ -267,7 +268,7 @@ TEST_F(WatcherTest, StartingAgainReplacesTheWorkerAndReplaysOnlyOnce) {
     proc.add_game(4242, getuid());
     write_file(dir / kJournalName, fileheader_line() + commander_line());
     watcher->add_impl(dir.path());
-    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { journal::JournalProbe::set_proc_root(j, proc.path()); });
 
     start_and_wait({dir.path()});
     EXPECT_EQ(receive(1), std::vector<std::string>{"StartUp"}) << "the game runs, so the replay ends in a StartUp";
@@ -326,7 +327,7 @@ TEST_F(WatcherTest, ARestartOrADropDuringTheReplayEndsItWithoutADoubleCount) {
     for (int i = 0; i < kBuys; ++i) lines += buy;
     write_file(dir / kJournalName, lines);
     watcher->add_impl(dir.path());
-    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { journal::JournalProbe::set_proc_root(j, proc.path()); });
 
     ASSERT_TRUE(watcher->start().ok());
     ASSERT_TRUE(watcher->start().ok());
