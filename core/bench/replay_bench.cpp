@@ -90,7 +90,7 @@ void BM_Replay(benchmark::State& state) {
         auto [sender, receiver] = velk_core::concurrency::Channel<velk_core::journal::WatchResult>::unbounded();
         velk_core::journal::Journal journal(sample().dir, std::chrono::seconds(5), std::move(sender), no_processes);
         journal.init();
-        if (!journal.initialised) {
+        if (!journal.initialised()) {
             state.SkipWithError("the journal directory was not replayed");
             return;
         }
