@@ -88,10 +88,9 @@ void BM_Replay(benchmark::State& state) {
     const fs::path no_processes = sample().dir / "proc";
     for (auto _ : state) {
         auto [sender, receiver] = velk_core::concurrency::Channel<velk_core::journal::WatchResult>::unbounded();
-        velk_core::journal::Journal journal(sample().dir, std::chrono::seconds(5), std::move(sender));
-        journal.proc_root = no_processes;
+        velk_core::journal::Journal journal(sample().dir, std::chrono::seconds(5), std::move(sender), no_processes);
         journal.init();
-        if (!journal.initialised) {
+        if (!journal.initialised()) {
             state.SkipWithError("the journal directory was not replayed");
             return;
         }

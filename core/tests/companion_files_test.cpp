@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 #include "schema2/events/nav_route.hpp"
 
@@ -98,20 +99,20 @@ TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeld) {
     write_file(other / kJournal, fileheader_line() + nav_route_line(5));
     JournalUnderTest replayed(other.path(), proc.path());
     replayed.journal.init();
-    EXPECT_FALSE(replayed.journal.nav_route_json.journal_event.has_value());
+    EXPECT_FALSE(JournalProbe::slot(replayed.journal, "NavRoute.json").journal_event.has_value());
 
     write_file(other / "NavRoute.json", nav_route_file(kT));
     replayed.journal.handle_event(modify_event(other / "NavRoute.json"));
     EXPECT_TRUE(sent(replayed.output).empty());
-    EXPECT_TRUE(replayed.journal.nav_route_json.file_event.has_value());
+    EXPECT_TRUE(JournalProbe::slot(replayed.journal, "NavRoute.json").file_event.has_value());
 }
 
 TEST_F(CompanionFiles, CargoAndBackpackFilesAreReadButNeverSent) {
     write_companion("Cargo.json", music_line("any event will do"));
     write_companion("Backpack.json", music_line("any event will do"));
     EXPECT_TRUE(sent(under_test.output).empty());
-    EXPECT_TRUE(journal().cargo_json.file_event.has_value());
-    EXPECT_TRUE(journal().backpack_json.file_event.has_value());
+    EXPECT_TRUE(JournalProbe::slot(journal(), "Cargo.json").file_event.has_value());
+    EXPECT_TRUE(JournalProbe::slot(journal(), "Backpack.json").file_event.has_value());
 }
 
 struct BadFileCase {
@@ -132,7 +133,7 @@ TEST_P(CompanionFilesBadContents, IsOneErrorAndLeavesTheSlotAsItWas) {
     }
     EXPECT_EQ(sent(under_test.output), Strings{std::string("error:") + c.error});
     if (std::string_view(c.name) == "Market.json") {
-        EXPECT_TRUE(journal().market_json.file_event.has_value());
+        EXPECT_TRUE(JournalProbe::slot(journal(), "Market.json").file_event.has_value());
     }
 }
 

@@ -93,7 +93,7 @@ TEST_P(ChannelKinds, ReceiversDrainQueuedMessagesBeforeReportingDisconnection) {
     EXPECT_EQ(rx.try_recv().message, 8) << "queued before the last sender went";
     EXPECT_EQ(rx.recv(), std::nullopt);
     EXPECT_EQ(rx.try_recv().error, RecvError::Disconnected);
-    EXPECT_EQ(rx.recv_timeout(10s).error, RecvError::Disconnected);
+    EXPECT_EQ(rx.recv_until(deadline_after(10s)).error, RecvError::Disconnected);
 }
 
 TEST(ChannelTest, TryRecvTakesWithoutWaiting) {
@@ -105,20 +105,20 @@ TEST(ChannelTest, TryRecvTakesWithoutWaiting) {
     EXPECT_EQ(*got.message, "x");
 }
 
-TEST(ChannelTest, RecvTimeoutGivesUpOnAnEmptyChannel) {
+TEST(ChannelTest, RecvUntilGivesUpOnAnEmptyChannel) {
     auto [tx, rx] = Channel<int>::unbounded();
-    RecvResult<int> got = rx.recv_timeout(20ms);
+    RecvResult<int> got = rx.recv_until(deadline_after(20ms));
     EXPECT_FALSE(got);
     EXPECT_EQ(got.error, RecvError::Timeout);
 }
 
-TEST(ChannelTest, RecvTimeoutTakesAMessageSentWhileWaiting) {
+TEST(ChannelTest, RecvUntilTakesAMessageSentWhileWaiting) {
     auto [tx, rx] = Channel<int>::unbounded();
     std::thread producer([tx = std::move(tx)] {
         std::this_thread::sleep_for(20ms);
         ASSERT_TRUE(tx.send(5));
     });
-    RecvResult<int> got = rx.recv_timeout(10s);
+    RecvResult<int> got = rx.recv_until(deadline_after(10s));
     producer.join();
     EXPECT_EQ(got.message, 5);
 }

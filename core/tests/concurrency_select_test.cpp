@@ -31,15 +31,6 @@ TEST(SelectTest, TakesFromTheReadyReceiverWhateverItsType) {
     EXPECT_EQ(seen.back(), "number 3");
 }
 
-TEST(SelectTest, TimesOutWithoutRunningAHandler) {
-    auto [tx, rx] = Channel<int>::unbounded();
-    bool ran = false;
-    Select select;
-    select.recv(rx, [&](std::optional<int>) { ran = true; });
-    EXPECT_FALSE(select.wait_for(20ms));
-    EXPECT_FALSE(ran);
-}
-
 TEST(SelectTest, ReportsAReceiverWhoseSendersAreGone) {
     auto [open_tx, open_rx] = Channel<int>::unbounded();
     auto [closed_tx, closed_rx] = Channel<int>::bounded(1);
@@ -48,32 +39,24 @@ TEST(SelectTest, ReportsAReceiverWhoseSendersAreGone) {
     Select select;
     select.recv(open_rx, [](std::optional<int>) { FAIL() << "nothing was sent"; })
         .recv(closed_rx, [&](std::optional<int> m) { closed_result = m; });
-    ASSERT_TRUE(select.wait_for(10s));
+    select.wait();
     ASSERT_TRUE(closed_result.has_value());
     EXPECT_EQ(*closed_result, std::nullopt);
 }
 
-// Both ways of waiting must wake for a message that comes later.
 TEST(SelectTest, WakesForAMessageSentWhileWaiting) {
-    for (bool with_timeout : {false, true}) {
-        SCOPED_TRACE(with_timeout ? "wait_for" : "wait");
-        auto [idle_tx, idle_rx] = Channel<int>::unbounded();
-        auto [tx, rx] = Channel<int>::unbounded();
-        std::optional<int> got;
-        Select select;
-        select.recv(idle_rx, [](std::optional<int>) {}).recv(rx, [&](std::optional<int> m) { got = m; });
-        std::thread producer([tx = tx] {
-            std::this_thread::sleep_for(20ms);
-            ASSERT_TRUE(tx.send(9));
-        });
-        if (with_timeout) {
-            EXPECT_TRUE(select.wait_for(10s));
-        } else {
-            select.wait();
-        }
-        producer.join();
-        EXPECT_EQ(got, 9);
-    }
+    auto [idle_tx, idle_rx] = Channel<int>::unbounded();
+    auto [tx, rx] = Channel<int>::unbounded();
+    std::optional<int> got;
+    Select select;
+    select.recv(idle_rx, [](std::optional<int>) {}).recv(rx, [&](std::optional<int> m) { got = m; });
+    std::thread producer([tx = tx] {
+        std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(tx.send(9));
+    });
+    select.wait();
+    producer.join();
+    EXPECT_EQ(got, 9);
 }
 
 TEST(SelectTest, ChoosesAmongReadyReceiversAtRandom) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -47,32 +48,31 @@ TEST(PathKeyTest, PathsAreTheSameKeyWhenTheirComponentsAre) {
     }
 }
 
+// Every entry as "key=value", in the map's own order.
+std::vector<std::string> entries(PathMap& map) {
+    std::vector<std::string> seen;
+    map.for_each_write([&](const path& key, int value) { seen.push_back(key.string() + "=" + std::to_string(value)); });
+    return seen;
+}
+
 TEST(ShardedMapTest, EqualPathsShareOneEntryAndInsertReplacesItsValue) {
     PathMap map;
     EXPECT_EQ(map.insert("/journals/one", 1), std::nullopt);
     EXPECT_EQ(map.insert("/journals/one/", 2), 1) << "returns the value it replaced";
-    EXPECT_EQ(map.size(), 1u);
-    EXPECT_EQ(map.get("/journals//one"), 2);
-
-    std::vector<std::string> keys;
-    map.for_each_read([&](const path& key, const int&) { keys.push_back(key.string()); });
-    EXPECT_EQ(keys, std::vector<std::string>{"/journals/one"}) << "the first key stays";
+    int found = 0;
+    EXPECT_TRUE(map.write("/journals//one", [&](int& v) { found = v; }));
+    EXPECT_EQ(found, 2);
+    EXPECT_EQ(entries(map), std::vector<std::string>{"/journals/one=2"}) << "one entry; the first key stays";
 }
 
-TEST(ShardedMapTest, ReadWriteAndRemoveOfAMissingKeyDoNothing) {
+TEST(ShardedMapTest, WriteOfAMissingKeyDoesNothing) {
     PathMap map;
     map.insert("/x", 1);
     bool called = false;
-    EXPECT_FALSE(map.read("/y", [&](const int&) { called = true; }));
     EXPECT_FALSE(map.write("/y", [&](int&) { called = true; }));
     EXPECT_FALSE(called);
-    EXPECT_EQ(map.remove("/y"), std::nullopt);
-    EXPECT_FALSE(map.contains("/y"));
-
     EXPECT_TRUE(map.write("/x/", [](int& v) { v = 10; }));
-    EXPECT_EQ(map.remove("/x"), 10);
-    EXPECT_FALSE(map.contains("/x"));
-    EXPECT_EQ(map.size(), 0u);
+    EXPECT_EQ(entries(map), std::vector<std::string>{"/x=10"});
 }
 
 TEST(ShardedMapTest, ForEachWriteVisitsEveryEntryOnce) {
@@ -80,7 +80,7 @@ TEST(ShardedMapTest, ForEachWriteVisitsEveryEntryOnce) {
     for (int i = 0; i < 100; ++i) map.insert("/dir" + std::to_string(i), i);
     map.for_each_write([](const path&, int& v) { v += 1000; });
     int visits = 0;
-    map.for_each_read([&](const path& key, const int& v) {
+    map.for_each_write([&](const path& key, const int& v) {
         ++visits;
         EXPECT_EQ(key.string(), "/dir" + std::to_string(v - 1000));
     });
@@ -105,21 +105,29 @@ TEST(ShardedMapTest, ConcurrentWritersLoseNoUpdate) {
         threads.emplace_back([&map, t] {
             for (int r = 0; r < kRounds; ++r) {
                 ASSERT_TRUE(map.write((t + r) % kKeys, [](long& v) { ++v; }));
-                // Keys of their own come and go beside the shared ones.
+                // A key of its own is replaced beside the shared ones.
                 const int own = 1000 + t;
-                map.insert(own, r);
+                const std::optional<long> replaced = map.insert(own, r);
+                ASSERT_EQ(replaced, r == 0 ? std::nullopt : std::optional<long>(r - 1));
                 long seen = -1;
-                ASSERT_TRUE(map.read(own, [&](const long& v) { seen = v; }));
+                ASSERT_TRUE(map.write(own, [&](long& v) { seen = v; }));
                 ASSERT_EQ(seen, r);
-                ASSERT_EQ(map.remove(own), r);
             }
         });
     }
     for (auto& thread : threads) thread.join();
     long total = 0;
-    map.for_each_read([&](const int&, const long& v) { total += v; });
+    int own_keys = 0;
+    map.for_each_write([&](const int& key, const long& v) {
+        if (key < kKeys) {
+            total += v;
+        } else {
+            ++own_keys;
+            EXPECT_EQ(v, kRounds - 1);
+        }
+    });
     EXPECT_EQ(total, long{kThreads} * kRounds);
-    EXPECT_EQ(map.size(), std::size_t{kKeys});
+    EXPECT_EQ(own_keys, kThreads);
 }
 
 }  // namespace

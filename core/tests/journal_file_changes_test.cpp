@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 
 namespace velk_core::journal {
@@ -86,21 +87,21 @@ TEST_F(JournalFileChanges, TheCurrentJournalReplacedIsReadOnOrFromItsStart) {
         c.change(t);
         for (Kind kind : c.reported) t.journal().handle_event(FileChange{kind, t.dir / kFirst});
         EXPECT_EQ(t.sent_now(), c.expected);
-        EXPECT_EQ(t.journal().state.FID, c.fid);
-        EXPECT_EQ(t.journal().current_file, kFirst);
+        EXPECT_EQ(JournalProbe::state(t.journal()).FID, c.fid);
+        EXPECT_EQ(t.journal().current_file(), kFirst);
     }
 }
 
 TEST_F(JournalFileChanges, ARemovedJournalFileHasItsLastLinesReadAndIsLetGo) {
     start();
     journal().handle_event(FileChange{FileChange::Kind::Removed, dir / kFirst});
-    EXPECT_TRUE(journal().reader.has_value()) << "still there: a stale report";
+    EXPECT_TRUE(JournalProbe::has_open_file(journal())) << "still there: a stale report";
 
     append_file(dir / kFirst, music_line("last"));
     std::filesystem::remove(dir / kFirst);
     journal().handle_event(FileChange{FileChange::Kind::Removed, dir / kFirst});
     EXPECT_EQ(sent_now(), Strings{"Music:last"});
-    EXPECT_FALSE(journal().reader.has_value());
+    EXPECT_FALSE(JournalProbe::has_open_file(journal()));
 
     // A new file under the name is read from its start.
     write_file(dir / kFirst, fileheader_line(60) + commander_line("B"));
@@ -113,7 +114,7 @@ TEST_F(JournalFileChanges, ANewerJournalFileRenamedIntoPlaceIsReadAtOnce) {
     put_by_rename(kSecond, fileheader_line(60) + commander_line("B"));
     journal().handle_event(moved_in_event(dir / kSecond));
     EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Commander"}));
-    EXPECT_EQ(journal().current_file, kSecond);
+    EXPECT_EQ(journal().current_file(), kSecond);
 
     append_file(dir / kSecond, music_line("later"));
     journal().handle_event(modify_event(dir / kSecond));
@@ -150,11 +151,11 @@ TEST_F(JournalFileChanges, OnlyANewerRegularFileTakesOver) {
         const char* name = std::string_view(c.name).starts_with("older") ? kOlder : kSecond;
         t.journal().handle_event(FileChange{c.reported, t.dir / name});
         t.journal().handle_event(modify_event(t.dir / name));
-        EXPECT_EQ(t.journal().current_file, kFirst);
+        EXPECT_EQ(t.journal().current_file(), kFirst);
         append_file(t.dir / kFirst, music_line("live"));
         t.journal().handle_event(modify_event(t.dir / kFirst));
         EXPECT_EQ(t.sent_now(), Strings{"Music:live"});
-        EXPECT_EQ(t.journal().state.FID, "A");
+        EXPECT_EQ(JournalProbe::state(t.journal()).FID, "A");
     }
 }
 
@@ -164,8 +165,8 @@ TEST_F(JournalFileChanges, StartUpPicksTheNewestRegularFile) {
     ASSERT_EQ(::mkfifo((dir / "Journal.2025-01-04T000000.01.log").c_str(), 0600), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "Journal.2025-01-05T000000.01.log");
     journal().init();  // would wait for a FIFO writer, or read zeros for ever
-    EXPECT_EQ(journal().current_file, kFirst);
-    EXPECT_EQ(journal().state.FID, "regular");
+    EXPECT_EQ(journal().current_file(), kFirst);
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "regular");
 }
 
 TEST_F(JournalFileChanges, ACompanionFileRenamedIntoPlaceIsRead) {
@@ -185,7 +186,7 @@ TEST_F(JournalFileChanges, ADirectoryThatAppearsIsReadAsNew) {
     const std::filesystem::path later = dir / "later";
     JournalUnderTest appearing(later, proc.path());
     appearing.journal.init();
-    ASSERT_FALSE(appearing.journal.initialised);
+    ASSERT_FALSE(appearing.journal.initialised());
 
     std::filesystem::create_directory(later);
     write_file(later / kFirst, commander_line("old file"));
@@ -198,8 +199,8 @@ TEST_F(JournalFileChanges, ADirectoryThatAppearsIsReadAsNew) {
     EXPECT_EQ(sent(appearing.output), (Strings{"Fileheader", "Commander",
                                                "error:EOF while parsing an object at line 1 column 1",
                                                "NavRoute@2025-01-02T10:10:15Z"}));
-    EXPECT_TRUE(appearing.journal.initialised);
-    EXPECT_EQ(appearing.journal.current_file, kSecond);
+    EXPECT_TRUE(appearing.journal.initialised());
+    EXPECT_EQ(appearing.journal.current_file(), kSecond);
 
     appearing.journal.init();  // no replay now
     append_file(later / kSecond, music_line("next"));
@@ -213,7 +214,7 @@ TEST_F(JournalFileChanges, ADirectoryMadeAgainStartsAfresh) {
     write_file(dir / kOlder, fileheader_line(60) + commander_line("B"));
     journal().read_new_directory();
     EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Commander"}));
-    EXPECT_EQ(journal().current_file, kOlder);
+    EXPECT_EQ(journal().current_file(), kOlder);
 }
 
 }  // namespace

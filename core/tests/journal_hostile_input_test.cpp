@@ -12,6 +12,7 @@
 #include "journal/line_reader.hpp"
 #include "journal/read_errors.hpp"
 #include "journal/read_file.hpp"
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 
 namespace velk_core::journal {
@@ -91,7 +92,7 @@ TEST(HostileReplay, SkipsALineOverTheLimitSilently) {
     JournalUnderTest under_test(dir.path(), proc.path());
     under_test.journal.init();
     EXPECT_TRUE(sent(under_test.output).empty());
-    EXPECT_EQ(under_test.journal.state.FID, "after");
+    EXPECT_EQ(JournalProbe::state(under_test.journal).FID, "after");
 }
 
 // The reader refuses bytes that are not UTF-8 wherever they stand, so only

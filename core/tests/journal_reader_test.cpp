@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 #include "schema2/events/commander.hpp"
 
@@ -40,10 +41,10 @@ TEST_F(JournalReader, ReplaySendsNothingThenFollowsTheFile) {
     journal().init();
 
     EXPECT_TRUE(sent_now().empty());
-    EXPECT_TRUE(journal().initialised);
-    EXPECT_FALSE(journal().replaying);
-    EXPECT_EQ(journal().current_file, kFirst);
-    EXPECT_EQ(journal().state.FID, "F1");
+    EXPECT_TRUE(journal().initialised());
+    EXPECT_FALSE(JournalProbe::replaying(journal()));
+    EXPECT_EQ(journal().current_file(), kFirst);
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "F1");
 
     append_and_notify(kFirst, music_line("Live"));
     EXPECT_EQ(sent_now(), Strings{"Music:Live"});
@@ -55,23 +56,23 @@ TEST_F(JournalReader, ReplaysTheNewestJournalFile) {
     write_file(dir / "Journal.2025-01-02T101010.03.log.bak", commander_line("backup"));
     write_file(dir / "journal.2025-01-02T101010.04.log", commander_line("lower case"));
     journal().init();
-    EXPECT_EQ(journal().current_file, kSecond);
-    EXPECT_EQ(journal().state.FID, "second");
+    EXPECT_EQ(journal().current_file(), kSecond);
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "second");
 }
 
 TEST_F(JournalReader, ALaterDateWinsOverAHigherPart) {
     write_file(dir / kSecond, commander_line("second"));
     write_file(dir / "Journal.2025-01-03T000000.01.log", commander_line("next day"));
     journal().init();
-    EXPECT_EQ(journal().state.FID, "next day");
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "next day");
 }
 
 TEST_F(JournalReader, WithoutJournalFilesOnlyCompanionFilesAreRead) {
     write_file(dir / "notes.txt", "hello\n");
     journal().init();
-    EXPECT_TRUE(journal().initialised);
-    EXPECT_FALSE(journal().current_file.has_value());
-    EXPECT_FALSE(journal().reader.has_value());
+    EXPECT_TRUE(journal().initialised());
+    EXPECT_FALSE(journal().current_file().has_value());
+    EXPECT_FALSE(JournalProbe::has_open_file(journal()));
 
     // A journal file that was never made current is not read on modification.
     append_and_notify(kFirst, music_line("unseen"));
@@ -90,7 +91,7 @@ TEST_F(JournalReader, EachSentEventCarriesTheStateAfterIt) {
     for (const auto& result : results) fids.push_back(std::get<StateAndEvent>(result).state->FID.value_or("-"));
     EXPECT_EQ(fids, (Strings{"A", "A", "B"}));
     // The copies are the journal's state at that moment, not shared with it.
-    EXPECT_EQ(journal().state.FID, "B");
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "B");
 }
 
 TEST_F(JournalReader, AnUnfinishedLineWaitsForItsLineFeed) {
@@ -128,7 +129,7 @@ TEST_F(JournalReader, ReplaySkipsALineThatIsNotUtf8AndReadsOn) {
     write_file(dir / kFirst, commander_line("before") + "\xc3\x28\n" + commander_line("after"));
     journal().init();
     EXPECT_TRUE(sent_now().empty());
-    EXPECT_EQ(journal().state.FID, "after");
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "after");
 
     // The history after the bad line was replayed, so it is not sent as new.
     append_and_notify(kFirst, music_line("Live"));
@@ -154,7 +155,7 @@ TEST_F(JournalReader, ReplayDropsLinesThatAreNoEvent) {
     write_file(dir / kFirst, "\n{]\n" + commander_line("kept") + R"({"event":"Commander"})" + "\n");
     journal().init();
     EXPECT_TRUE(sent_now().empty());
-    EXPECT_EQ(journal().state.FID, "kept");
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "kept");
 }
 
 TEST_F(JournalReader, ABurstSplitAnywhereArrivesWholeAndInOrder) {
@@ -190,7 +191,7 @@ TEST_F(JournalReader, ANewJournalFileIsReadFromItsFirstModification) {
 
     write_file(dir / kSecond, fileheader_line() + commander_line("new file"));
     journal().handle_event(create_event(dir / kSecond));
-    EXPECT_EQ(journal().current_file, kSecond);
+    EXPECT_EQ(journal().current_file(), kSecond);
     EXPECT_TRUE(sent_now().empty());
 
     journal().handle_event(modify_event(dir / kSecond));
@@ -213,7 +214,7 @@ TEST_F(JournalReader, ANewFileThatCannotBeOpenedLeavesTheCurrentOne) {
     write_file(dir / kFirst, fileheader_line());
     journal().init();
     journal().handle_event(create_event(dir / kSecond));  // never written
-    EXPECT_EQ(journal().current_file, kFirst);
+    EXPECT_EQ(journal().current_file(), kFirst);
 
     append_and_notify(kFirst, music_line("still followed"));
     EXPECT_EQ(sent_now(), Strings{"Music:still followed"});
@@ -233,7 +234,7 @@ TEST_F(JournalReader, OnlyCreationModificationAndRenamesDoAnything) {
     journal().handle_event(FileChange{Kind::MovedIn, "/"});
     journal().handle_event(modify_event("/"));
     journal().handle_event(create_event(dir / "Journal.\xff.log"));
-    EXPECT_EQ(journal().current_file, kFirst);
+    EXPECT_EQ(journal().current_file(), kFirst);
     EXPECT_TRUE(sent_now().empty());
 
     // Still following the first file.
@@ -246,28 +247,28 @@ TEST_F(JournalReader, InitWorksOnce) {
     journal().init();
     write_file(dir / kSecond, commander_line("second"));
     journal().init();
-    EXPECT_EQ(journal().current_file, kFirst);
-    EXPECT_EQ(journal().state.FID, "first");
+    EXPECT_EQ(journal().current_file(), kFirst);
+    EXPECT_EQ(JournalProbe::state(journal()).FID, "first");
 }
 
 TEST_F(JournalReader, ADirectoryThatIsNotThereYetIsTriedAgain) {
     JournalUnderTest later(dir / "later", proc.path());
     later.journal.init();
-    EXPECT_FALSE(later.journal.initialised);
+    EXPECT_FALSE(later.journal.initialised());
 
     std::filesystem::create_directory(dir / "later");
     write_file(dir / "later" / kFirst, commander_line("found"));
     later.journal.init();
-    EXPECT_TRUE(later.journal.initialised);
-    EXPECT_EQ(later.journal.state.FID, "found");
+    EXPECT_TRUE(later.journal.initialised());
+    EXPECT_EQ(JournalProbe::state(later.journal).FID, "found");
 }
 
 TEST_F(JournalReader, APathThatIsAFileIsNoDirectory) {
     write_file(dir / "plain", commander_line("x"));
     JournalUnderTest on_file(dir / "plain", proc.path());
     on_file.journal.init();
-    EXPECT_FALSE(on_file.journal.initialised);
-    EXPECT_FALSE(on_file.journal.current_file.has_value());
+    EXPECT_FALSE(on_file.journal.initialised());
+    EXPECT_FALSE(on_file.journal.current_file().has_value());
 }
 
 TEST_F(JournalReader, AJournalFileCutShortIsReadFromItsStart) {

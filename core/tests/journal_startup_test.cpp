@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journal/startup_synthesis.hpp"
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 #include "schema2/events/startup.hpp"
 
@@ -58,22 +59,22 @@ TEST_F(JournalStartUp, CommanderInGameAndGameRunningSendsOneStartUp) {
     EXPECT_FALSE(startup->Body || startup->BodyID || startup->BodyType || startup->MarketId ||
                  startup->StationName || startup->StationType);
     EXPECT_FALSE(startup->docked);
-    EXPECT_TRUE(journal.in_game);
-    EXPECT_TRUE(journal.initialised);
+    EXPECT_TRUE(JournalProbe::in_game(journal));
+    EXPECT_TRUE(journal.initialised());
 }
 
 TEST_F(JournalStartUp, GameNotRunningSendsNothingAndLeavesTheGame) {
     proc.add("10", "/usr/bin/steam", status_with_uid(me()));
     Journal& journal = replay(fileheader_line() + commander_line());
     EXPECT_TRUE(sent(under_test.output).empty());
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(JournalProbe::in_game(journal));
 }
 
 TEST_F(JournalStartUp, GameOfAnotherUserDoesNotCount) {
     proc.add_game(4242, me() + 1);
     Journal& journal = replay(fileheader_line() + commander_line());
     EXPECT_TRUE(sent(under_test.output).empty());
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(JournalProbe::in_game(journal));
 }
 
 TEST_F(JournalStartUp, GameWithoutReadableOwnerDoesNotCount) {
@@ -91,7 +92,7 @@ TEST_F(JournalStartUp, NoCommanderSinceTheLastFileHeaderSendsNothing) {
 TEST_F(JournalStartUp, NoJournalFileSendsNothing) {
     proc.add_game(4242, me());
     under_test.journal.init();
-    EXPECT_TRUE(under_test.journal.initialised);
+    EXPECT_TRUE(under_test.journal.initialised());
     EXPECT_TRUE(sent(under_test.output).empty());
 }
 
@@ -110,13 +111,13 @@ TEST_F(JournalStartUp, AStoppedReplayIsForgottenAndDoneAgainByTheNextInit) {
     std::stop_source stop;
     stop.request_stop();
     under_test.journal.init(stop.get_token());
-    EXPECT_FALSE(under_test.journal.initialised);
-    EXPECT_FALSE(under_test.journal.current_file.has_value());
+    EXPECT_FALSE(under_test.journal.initialised());
+    EXPECT_FALSE(under_test.journal.current_file().has_value());
     EXPECT_TRUE(sent(under_test.output).empty());
 
     under_test.journal.init();
-    EXPECT_TRUE(under_test.journal.initialised);
-    EXPECT_EQ(under_test.journal.state.FID, "F7");
+    EXPECT_TRUE(under_test.journal.initialised());
+    EXPECT_EQ(JournalProbe::state(under_test.journal).FID, "F7");
     EXPECT_EQ(sent(under_test.output), Strings{"StartUp"});
 }
 

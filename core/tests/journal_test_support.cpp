@@ -92,23 +92,12 @@ std::string status_with_uid(std::uint32_t uid) {
            "Uid:\t" + id + "\t" + id + "\t" + id + "\t" + id + "\nGid:\t100\t100\t100\t100\n";
 }
 
-namespace {
-
-velk_core::journal::Journal make_journal(const fs::path& dir, const fs::path& proc_root,
-                                         velk_core::journal::OutputSender sender) {
-    velk_core::journal::Journal journal(dir, std::chrono::seconds(5), std::move(sender));
-    journal.proc_root = proc_root;
-    return journal;
-}
-
-}  // namespace
-
 JournalUnderTest::JournalUnderTest(const fs::path& dir, const fs::path& proc_root)
     : JournalUnderTest(dir, proc_root, velk_core::concurrency::Channel<WatchResult>::unbounded()) {}
 
 JournalUnderTest::JournalUnderTest(const fs::path& dir, const fs::path& proc_root,
                                    std::pair<velk_core::journal::OutputSender, Output> channel)
-    : journal(make_journal(dir, proc_root, std::move(channel.first))), output(std::move(channel.second)) {}
+    : journal(dir, std::chrono::seconds(5), std::move(channel.first), proc_root), output(std::move(channel.second)) {}
 
 std::vector<WatchResult> take_sent(const Output& output) {
     std::vector<WatchResult> results;

@@ -70,9 +70,9 @@ TEST_F(CarrierCallsigns, TheLatestStatisticsWinAndAFileHeaderForgetsNothing) {
 }
 
 TEST_F(CarrierCallsigns, CallsignsLearntDuringTheReplayServeLiveEvents) {
-    journal.replaying = true;
+    JournalProbe::set_replaying(journal, true);
     apply(carrier_stats(3700000000, "X9X-9XX"));
-    journal.replaying = false;
+    JournalProbe::set_replaying(journal, false);
     expect_callsign(jump_request(3700000000), "X9X-9XX");
 }
 

@@ -205,17 +205,17 @@ TEST(BackpackReplay, ChangesCountByCategoryAndKeepEveryEntry) {
 class CountArithmetic : public TrackerTest {};
 
 TEST_F(CountArithmetic, CountsWrapAt32Bits) {
-    journal.state.cargo.edit()["gold"] = std::numeric_limits<std::int32_t>::max();
+    state().cargo.edit()["gold"] = std::numeric_limits<std::int32_t>::max();
     apply(market_buy("gold", "1"));
     EXPECT_EQ(state().cargo, (Counts{{"gold", std::numeric_limits<std::int32_t>::min()}}));
 
     // 2^32 + 5 is 5 in 32 bits: all five are sold.
-    journal.state.cargo.edit()["tea"] = 5;
+    state().cargo.edit()["tea"] = 5;
     apply(line("MarketSell", R"("MarketID":1,"Type":"tea","Count":4294967301,"SellPrice":0,"AvgPricePaid":0,"TotalSale":0)"));
     EXPECT_FALSE(state().cargo->contains("tea"));
 
     // A negative count of the event undoes rather than takes.
-    journal.state.cargo.edit()["wine"] = 1;
+    state().cargo.edit()["wine"] = 1;
     apply(eject("wine", -2));
     EXPECT_EQ(state().cargo->at("wine"), 3);
 }

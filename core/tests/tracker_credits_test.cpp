@@ -107,7 +107,7 @@ TEST_F(Credits, EachPricedEventBooksItsOwnMember) {
         {line("PayFines", R"("Amount":63,"ShipID":3)"), 0},
     };
     for (const auto& c : cases) {
-        journal.state.Credits = 1000;
+        state().Credits = 1000;
         apply_and_expect_unchanged(c.line);
         EXPECT_EQ(state().Credits, 1000 + c.change) << c.line;
     }
@@ -117,15 +117,15 @@ TEST_F(Credits, TheBalanceWrapsAndIsNeverCheckedAgainstTheCost) {
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     constexpr auto min = std::numeric_limits<std::int64_t>::min();
 
-    journal.state.Credits = max;
+    state().Credits = max;
     apply(line("RedeemVoucher", R"("Type":"bounty","Amount":1)"));
     EXPECT_EQ(state().Credits, min);
 
-    journal.state.Credits = 0;
+    state().Credits = 0;
     apply(line("BuyAmmo", R"("Cost":-9223372036854775808)"));  // taking the least value away
     EXPECT_EQ(state().Credits, min);
 
-    journal.state.Credits = 5;
+    state().Credits = 5;
     apply(line("Repair", R"("Cost":-20)"));  // a negative cost raises the balance
     EXPECT_EQ(state().Credits, 25);
 }

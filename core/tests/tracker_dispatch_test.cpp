@@ -28,7 +28,7 @@ TEST_F(TrackerDispatch, KindsWithoutARuleComeBackAsReadAndChangeNothing) {
     };
     for (const auto& text : lines) apply_and_expect_unchanged(text);
     EXPECT_EQ(state(), before);
-    EXPECT_TRUE(journal.in_game);
+    EXPECT_TRUE(in_game());
 }
 
 std::string nav_route(int seconds, std::string_view system) {
@@ -44,32 +44,37 @@ std::string route_system(const velk_core::schema2::JournalEvent& event) {
     return route && !route->Route.empty() ? route->Route[0].StarSystem : "";
 }
 
+// Where NavRoute lines wait for their companion-file twin.
+velk_core::journal::FileEvent& nav_route_slot(velk_core::journal::Journal& journal) {
+    return JournalProbe::slot(journal, "NavRoute.json");
+}
+
 TEST_F(TrackerDispatch, CompanionBackedKindsAreReturnedUnheldDuringTheReplay) {
-    journal.replaying = true;
+    JournalProbe::set_replaying(journal, true);
     const auto returned = apply(nav_route(0, "Sol"));
     ASSERT_TRUE(returned.has_value());
     EXPECT_EQ(route_system(*returned), "Sol");
-    EXPECT_FALSE(journal.nav_route_json.journal_event.has_value());
+    EXPECT_FALSE(nav_route_slot(journal).journal_event.has_value());
 }
 
 TEST_F(TrackerDispatch, CompanionBackedKindsWaitWhenLiveAndNoTwinWaits) {
     EXPECT_FALSE(apply(nav_route(0, "Sol")).has_value());
-    ASSERT_TRUE(journal.nav_route_json.journal_event.has_value());
-    EXPECT_EQ(route_system(*journal.nav_route_json.journal_event), "Sol");
+    ASSERT_TRUE(nav_route_slot(journal).journal_event.has_value());
+    EXPECT_EQ(route_system(*nav_route_slot(journal).journal_event), "Sol");
 }
 
 TEST_F(TrackerDispatch, CompanionBackedKindsLetTheWaitingFileTwinThrough) {
-    ASSERT_FALSE(journal.nav_route_json.on_file(read_event(nav_route(10, "Achenar"))).has_value());
+    ASSERT_FALSE(nav_route_slot(journal).on_file(read_event(nav_route(10, "Achenar"))).has_value());
     const auto returned = apply(nav_route(15, "Sol"));
     ASSERT_TRUE(returned.has_value());
     EXPECT_EQ(route_system(*returned), "Achenar");
-    EXPECT_FALSE(journal.nav_route_json.journal_event.has_value());  // the line's twin is dropped
+    EXPECT_FALSE(nav_route_slot(journal).journal_event.has_value());  // the line's twin is dropped
 }
 
 TEST_F(TrackerDispatch, CompanionBackedKindsChangeNoState) {
     const GameState before = state();
     apply(nav_route(0, "Sol"));
-    journal.replaying = true;
+    JournalProbe::set_replaying(journal, true);
     apply(nav_route(1, "Sol"));
     EXPECT_EQ(state(), before);
 }

@@ -64,7 +64,7 @@ TEST(EngineerProgressVetting, RefusesEventsThatMakeNoSense) {
 class EngineerStanding : public TrackerTest {};
 
 TEST_F(EngineerStanding, ListFormReplacesEveryEngineer) {
-    journal.state.Engineers.edit().emplace("Old Friend", Stage{"Known"});
+    state().Engineers.edit().emplace("Old Friend", Stage{"Known"});
     apply_and_expect_unchanged(engineers(std::string(kFarseer) + "," + kMcQuinn));
     EXPECT_EQ(state().Engineers,
               (Engineers{{"Felicity Farseer", Ranked{3, 50}}, {"Tod McQuinn", Stage{"Invited"}}}));

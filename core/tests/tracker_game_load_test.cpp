@@ -24,11 +24,11 @@ class GameLoad : public TrackerTest {};
 TEST_F(GameLoad, FileheaderStartsAFreshStateWithTheGameVersion) {
     apply(load_game(R"("Ship":"FlightSuit")"));
     apply(line("Commander", R"("FID":"F42","Name":"Ann")"));
-    journal.state.cargo.edit()["gold"] = 3;
-    journal.state.Modules.edit().emplace("Slot01", velk_core::state::Module{});
-    journal.state.friends.edit().insert("Bob");
-    journal.state.Docked = true;
-    ASSERT_TRUE(journal.in_game);
+    state().cargo.edit()["gold"] = 3;
+    state().Modules.edit().emplace("Slot01", velk_core::state::Module{});
+    state().friends.edit().insert("Bob");
+    state().Docked = true;
+    ASSERT_TRUE(in_game());
 
     apply_and_expect_unchanged(kFileheader);
 
@@ -37,12 +37,12 @@ TEST_F(GameLoad, FileheaderStartsAFreshStateWithTheGameVersion) {
     expected.gameversion = "4.0.0.100";
     expected.build = "r1 ";
     EXPECT_EQ(state(), expected);
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(in_game());
 }
 
 TEST_F(GameLoad, SetsTheCommandersGameAndForgetsTheLocation) {
     apply(kFileheader);
-    auto& s = journal.state;
+    auto& s = state();
     s.Credits = 99999999;
     s.Captain = "Bob";
     s.Role = "Helm";
@@ -79,7 +79,7 @@ TEST_F(GameLoad, OdysseyOnlyWhenTheLoadSaysSo) {
         bool odyssey;
     } cases[] = {{"", false}, {R"("Odyssey":false)", false}, {R"("Odyssey":true)", true}};
     for (const auto& c : cases) {
-        journal.state.Odyssey = !c.odyssey;
+        state().Odyssey = !c.odyssey;
         apply(load_game(c.extra));
         EXPECT_EQ(state().Odyssey, c.odyssey) << c.extra;
         EXPECT_EQ(state().Horizons, std::optional<bool>(true));
@@ -102,7 +102,7 @@ TEST_F(GameLoad, OnFootWhenTheShipIsASuit) {
         {"", false},  // no ship at all
     };
     for (const auto& c : cases) {
-        journal.state.on_foot = !c.on_foot;
+        state().on_foot = !c.on_foot;
         apply(load_game(c.ship));
         EXPECT_EQ(state().on_foot, c.on_foot) << c.ship;
     }
@@ -122,13 +122,13 @@ TEST_F(GameLoad, KeepsTheFileheadersVersionWhenTheLoadLeavesItOut) {
 }
 
 TEST_F(GameLoad, CommanderMarksTheGameAndSetsThePlayerId) {
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(in_game());
     apply_and_expect_unchanged(line("Commander", R"("FID":"F7","Name":"Ann")"));
-    EXPECT_TRUE(journal.in_game);
+    EXPECT_TRUE(in_game());
     EXPECT_EQ(state().FID, "F7");
 
     apply(kFileheader);
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(in_game());
 }
 
 TEST_F(GameLoad, NewCommanderChangesNothing) {
@@ -136,7 +136,7 @@ TEST_F(GameLoad, NewCommanderChangesNothing) {
     const GameState before = state();
     apply_and_expect_unchanged(line("NewCommander", R"("FID":"F9","Name":"Zed","Package":"ImperialBountyHunter")"));
     EXPECT_EQ(state(), before);
-    EXPECT_FALSE(journal.in_game);
+    EXPECT_FALSE(in_game());
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void expect_replays(const std::vector<Replay>& replays) {
         }
         velk_core::state::GameState expected;
         replay.expect(expected);
-        expect_state(journal.state, expected);
+        expect_state(JournalProbe::state(journal), expected);
     }
 }
 

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "journal/journal.hpp"
+#include "journal_probe.hpp"
 
 namespace velk_test {
+
+using velk_core::journal::JournalProbe;
 
 class TrackerTest : public ::testing::Test {
 protected:
@@ -27,7 +30,10 @@ protected:
     // Applies the line and checks that its event comes back as it was read.
     void apply_and_expect_unchanged(std::string_view line);
 
-    const velk_core::state::GameState& state() const { return journal.state; }
+    const velk_core::state::GameState& state() const { return JournalProbe::state(journal); }
+    // The state as a test sets it up before the events under test.
+    velk_core::state::GameState& state() { return JournalProbe::state(journal); }
+    bool in_game() const { return JournalProbe::in_game(journal); }
 
     velk_core::journal::Journal journal;
 };

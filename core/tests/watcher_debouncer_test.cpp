@@ -25,7 +25,7 @@ struct Watching {
     // arrives for a while.
     std::vector<std::string> events(std::size_t expected = 0) {
         std::vector<std::string> seen;
-        while (auto batch = batches.recv_timeout(seen.size() < expected ? 10s : 400ms).message) {
+        while (auto batch = batches.recv_until(concurrency::deadline_after(seen.size() < expected ? 10s : 400ms)).message) {
             if (auto* events = std::get_if<std::vector<DebouncedEvent>>(&*batch)) {
                 for (const DebouncedEvent& debounced : *events) seen.push_back(describe(debounced.event));
             } else {
@@ -60,7 +60,7 @@ TEST(DebouncerTest, ABurstOfWritesArrivesFoldedAfterTheTimeOut) {
         for (int i = 0; i < 50; ++i) journal << "line\n" << std::flush;  // one write, one notification
     }
     const auto writing = std::chrono::steady_clock::now() - start;
-    auto first = watching.batches.recv_timeout(10s);
+    auto first = watching.batches.recv_until(concurrency::deadline_after(10s));
     ASSERT_TRUE(first);
     EXPECT_GE(std::chrono::steady_clock::now() - start, 100ms) << "delivered before the time-out";
 
@@ -141,7 +141,7 @@ TEST(DebouncerTest, DroppingTheDebouncerClosesItsChannel) {
     ASSERT_TRUE(watching.debouncer->watch(dir.path()).ok());
     watching.debouncer.reset();
     write_file(dir / "Cargo.json", "{}");
-    EXPECT_EQ(watching.batches.recv_timeout(10s).error, concurrency::RecvError::Disconnected);
+    EXPECT_EQ(watching.batches.recv_until(concurrency::deadline_after(10s)).error, concurrency::RecvError::Disconnected);
 }
 
 }  // namespace

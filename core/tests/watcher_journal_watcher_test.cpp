@@ -11,6 +11,7 @@
 #include <vector>
 #include <variant>
 
+#include "journal_probe.hpp"
 #include "journal_test_support.hpp"
 #include "watcher/journal_watcher.hpp"
 
@@ -60,7 +61,9 @@ protected:
     // Whatever arrives before the output has been quiet for kQuiet.
     std::vector<std::string> receive_until_quiet() {
         std::vector<std::string> got;
-        while (auto result = output.recv_timeout(kQuiet)) got.push_back(velk_test::describe(*result.message));
+        while (auto result = output.recv_until(concurrency::deadline_after(kQuiet))) {
+            got.push_back(velk_test::describe(*result.message));
+        }
         return got;
     }
 
@@ -77,7 +80,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         bool initialised = false;
         while (!initialised && std::chrono::steady_clock::now() < deadline) {
-            JournalWatcherProbe::journals(*watcher).read(dir, [&](const journal::Journal& j) { initialised = j.initialised; });
+            JournalWatcherProbe::journals(*watcher).write(dir, [&](journal::Journal& j) { initialised = j.initialised(); });
             if (!initialised) std::this_thread::sleep_for(5ms);
         }
         ASSERT_TRUE(initialised) << dir;
@@ -90,7 +93,7 @@ protected:
         bool heard = false;
         for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
             write_file(dir / "Cargo.json", "{");
-            heard = output.recv_timeout(500ms).ok();
+            heard = output.recv_until(concurrency::deadline_after(500ms)).ok();
         }
         ASSERT_TRUE(heard);
         receive_until_quiet();  // a late answer to an earlier probe
@@ -173,10 +176,11 @@ TEST_F(WatcherTest, PathsThatDifferByATrailingSeparatorAreOneJournal) {
     ScratchDir dir;
     watcher->add_impl(dir.path());
     watcher->add_impl(dir.path().string() + "/");
-    EXPECT_EQ(JournalWatcherProbe::journals(*watcher).size(), 1u);
-    bool replaced = false;
-    JournalWatcherProbe::journals(*watcher).read(dir.path(), [&](const journal::Journal& j) { replaced = j.dir.string().ends_with("/"); });
-    EXPECT_TRUE(replaced) << "the later journal replaces the earlier";
+    std::vector<std::string> journal_dirs;
+    JournalWatcherProbe::journals(*watcher).for_each_write(
+        [&](const fs::path&, journal::Journal& j) { journal_dirs.push_back(j.dir().string()); });
+    EXPECT_EQ(journal_dirs, std::vector<std::string>{dir.path().string() + "/"})
+        << "one journal: the later replaces the earlier";
     start_and_wait({dir.path()});
     write_file(dir / "Cargo.json", "{");
     EXPECT_EQ(receive_all(1), std::vector<std::string>{"error:EOF while parsing an object at line 1 column 1"});
@@ -267,7 +271,7 @@ TEST_F(WatcherTest, StartingAgainReplacesTheWorkerAndReplaysOnlyOnce) {
     proc.add_game(4242, getuid());
     write_file(dir / kJournalName, fileheader_line() + commander_line());
     watcher->add_impl(dir.path());
-    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { journal::JournalProbe::set_proc_root(j, proc.path()); });
 
     start_and_wait({dir.path()});
     EXPECT_EQ(receive(1), std::vector<std::string>{"StartUp"}) << "the game runs, so the replay ends in a StartUp";
@@ -326,7 +330,7 @@ TEST_F(WatcherTest, ARestartOrADropDuringTheReplayEndsItWithoutADoubleCount) {
     for (int i = 0; i < kBuys; ++i) lines += buy;
     write_file(dir / kJournalName, lines);
     watcher->add_impl(dir.path());
-    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { j.proc_root = proc.path(); });
+    JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal& j) { journal::JournalProbe::set_proc_root(j, proc.path()); });
 
     ASSERT_TRUE(watcher->start().ok());
     ASSERT_TRUE(watcher->start().ok());

@@ -108,9 +108,7 @@ struct MapWithJournal {
 private:
     MapWithJournal(const fs::path& dir, std::pair<journal::OutputSender, velk_test::Output> channel)
         : output(std::move(channel.second)) {
-        journal::Journal journal(dir, kPairingWindow, std::move(channel.first));
-        journal.proc_root = proc.path();
-        map.insert(dir, std::move(journal));
+        map.insert(dir, journal::Journal(dir, kPairingWindow, std::move(channel.first), proc.path()));
         map.for_each_write([](const fs::path&, journal::Journal& j) { j.init(); });
     }
 };

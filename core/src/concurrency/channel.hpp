@@ -13,9 +13,9 @@
 // `RecvError::Disconnected`; when the last receiver goes, sends fail and
 // blocked senders return. A moved-from handle is empty and counts for nothing.
 //
-// Waiting on several receivers at once is `Select` (select.hpp). Time-outs
-// too long for the clock to represent mean waiting without limit
-// (deadline.hpp).
+// Waiting on several receivers at once is `Select` (select.hpp). A deadline
+// made from a time-out too long for the clock to represent means waiting
+// without limit (deadline.hpp).
 
 #include <cassert>
 #include <chrono>
@@ -35,7 +35,7 @@ namespace velk_core::concurrency {
 
 enum class RecvError : std::uint8_t {
     Empty,         // try_recv: nothing queued
-    Timeout,       // recv_timeout: nothing arrived in time
+    Timeout,       // recv_until: nothing arrived by the deadline
     Disconnected,  // nothing queued and every sender is gone
 };
 
@@ -63,9 +63,8 @@ class SelectWaiter {
 public:
     void notify();
     void reset();
-    // Blocks until notified or until the deadline (none: no deadline).
-    // Returns false when the deadline passed without a notification.
-    bool wait_until(std::optional<Deadline> deadline);
+    // Blocks until notified.
+    void wait();
 
 private:
     std::mutex mutex_;
@@ -165,11 +164,6 @@ public:
         }
     }
 
-    std::size_t size() const {
-        std::lock_guard lock(mutex_);
-        return queue_.size();
-    }
-
 private:
     bool full() const { return capacity_ != 0 && queue_.size() >= capacity_; }
 
@@ -192,7 +186,7 @@ private:
         for (SelectWaiter* waiter : waiters_) waiter->notify();
     }
 
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable not_empty_;
     std::condition_variable not_full_;
     std::deque<T> queue_;
@@ -277,11 +271,6 @@ public:
         return std::move(state_->recv(std::nullopt).message);
     }
 
-    // As recv, giving up with RecvError::Timeout after the time-out.
-    RecvResult<T> recv_timeout(std::chrono::milliseconds timeout) const {
-        return recv_until(deadline_after(timeout));
-    }
-
     // As recv, giving up with RecvError::Timeout at the deadline; no
     // deadline waits for as long as it takes.
     RecvResult<T> recv_until(std::optional<Deadline> deadline) const {
@@ -293,12 +282,6 @@ public:
     RecvResult<T> try_recv() const {
         assert(state_);
         return state_->try_recv();
-    }
-
-    // Messages queued right now; only a hint while other threads use the channel.
-    std::size_t size() const {
-        assert(state_);
-        return state_->size();
     }
 
 private:

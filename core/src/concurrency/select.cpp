@@ -19,13 +19,9 @@ void SelectWaiter::reset() {
     notified_ = false;
 }
 
-bool SelectWaiter::wait_until(std::optional<Deadline> deadline) {
+void SelectWaiter::wait() {
     std::unique_lock lock(mutex_);
-    if (!deadline) {
-        cv_.wait(lock, [&] { return notified_; });
-        return true;
-    }
-    return cv_.wait_until(lock, *deadline, [&] { return notified_; });
+    cv_.wait(lock, [&] { return notified_; });
 }
 
 }  // namespace detail
@@ -39,10 +35,6 @@ std::minstd_rand& thread_random() {
 
 }  // namespace
 
-void Select::wait() { wait_until(std::nullopt); }
-
-bool Select::wait_for(std::chrono::milliseconds timeout) { return wait_until(deadline_after(timeout)); }
-
 Select::Operation* Select::try_any() {
     // A fresh random order per attempt, so that no ready channel is favoured.
     std::shuffle(order_.begin(), order_.end(), thread_random());
@@ -52,7 +44,7 @@ Select::Operation* Select::try_any() {
     return nullptr;
 }
 
-bool Select::wait_until(std::optional<Deadline> deadline) {
+void Select::wait() {
     assert(!operations_.empty() && "a Select without operations would wait forever");
     order_.resize(operations_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
@@ -68,18 +60,11 @@ bool Select::wait_until(std::optional<Deadline> deadline) {
             waiter.reset();
             done = try_any();
             if (done) break;
-            if (!waiter.wait_until(deadline)) {
-                // Timed out; one last look so a message racing the deadline
-                // is not left behind unnoticed.
-                done = try_any();
-                break;
-            }
+            waiter.wait();
         }
         for (auto& operation : operations_) operation->stop_listening(&waiter);
     }
-    if (!done) return false;
     done->run_handler();
-    return true;
 }
 
 }  // namespace velk_core::concurrency

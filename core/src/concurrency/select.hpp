@@ -4,7 +4,7 @@
 //   Select select;
 //   select.recv(stop_rx, [&](std::optional<Stop> m) { ... })
 //         .recv(batch_rx, [&](std::optional<Batch> m) { ... });
-//   select.wait();                      // or: bool got = select.wait_for(50ms);
+//   select.wait();
 //
 // A wait completes exactly one operation and runs its handler: the handler
 // gets the message taken from that receiver, or nullopt when that channel is
@@ -17,7 +17,6 @@
 // The receivers must outlive the Select; a Select can wait again and again.
 // Handlers run on the waiting thread after the Select stopped listening.
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -40,13 +39,6 @@ public:
 
     // Waits until one operation completes and runs its handler.
     void wait();
-
-    // As wait, but gives up after the time-out; returns false, having run no
-    // handler, when nothing was ready in time.
-    bool wait_for(std::chrono::milliseconds timeout);
-
-    // As wait_for with a deadline; no deadline waits for as long as it takes.
-    bool wait_until(std::optional<Deadline> deadline);
 
 private:
     struct Operation {

@@ -1,13 +1,11 @@
 #pragma once
-// A concurrent hash map split into shards, each guarded by its own
-// read-write lock, so threads working on keys of different shards never wait
-// for each other.
+// A concurrent hash map split into shards, each guarded by its own lock, so
+// threads working on keys of different shards never wait for each other.
 //
-// Values are reached through callbacks that run while the shard's lock is
-// held (`read` under the shared lock, `write` and `for_each_write` under the
-// exclusive one). A callback must not call back into the same map: the lock
-// is not recursive. To share the map between threads, hold it in a
-// std::shared_ptr.
+// Values are reached through callbacks (`write`, `for_each_write`) that run
+// while the shard's lock is held. A callback must not call back into the
+// same map: the lock is not recursive. To share the map between threads,
+// hold it in a std::shared_ptr.
 //
 // The shard count is a power of two, at least 2. Keys are placed by their
 // hash mixed with a seed drawn at random per map, so the iteration order
@@ -22,7 +20,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <shared_mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -54,7 +51,7 @@ public:
     // (and so destroyed outside the lock).
     std::optional<V> insert(K key, V value) {
         Shard& shard = shard_for(key);
-        std::unique_lock lock(shard.mutex);
+        std::lock_guard lock(shard.mutex);
         auto found = shard.entries.find(key);
         if (found == shard.entries.end()) {
             shard.entries.emplace(std::move(key), std::move(value));
@@ -65,78 +62,25 @@ public:
         return old;
     }
 
-    // Takes the entry out; nullopt if there was none.
-    std::optional<V> remove(const K& key) {
-        Shard& shard = shard_for(key);
-        std::unique_lock lock(shard.mutex);
-        auto found = shard.entries.find(key);
-        if (found == shard.entries.end()) return std::nullopt;
-        std::optional<V> old(std::move(found->second));
-        shard.entries.erase(found);
-        return old;
-    }
-
-    bool contains(const K& key) const {
-        return read(key, [](const V&) {});
-    }
-
-    // A copy of the value, taken under the read lock.
-    std::optional<V> get(const K& key) const {
-        std::optional<V> copy;
-        read(key, [&](const V& value) { copy.emplace(value); });
-        return copy;
-    }
-
-    // Calls f(const V&) under the shard's read lock; false if the key is absent.
-    template <class F>
-    bool read(const K& key, F&& f) const {
-        const Shard& shard = shard_for(key);
-        std::shared_lock lock(shard.mutex);
-        auto found = shard.entries.find(key);
-        if (found == shard.entries.end()) return false;
-        std::forward<F>(f)(std::as_const(found->second));
-        return true;
-    }
-
-    // Calls f(V&) under the shard's write lock; false if the key is absent.
+    // Calls f(V&) under the shard's lock; false if the key is absent.
     template <class F>
     bool write(const K& key, F&& f) {
         Shard& shard = shard_for(key);
-        std::unique_lock lock(shard.mutex);
+        std::lock_guard lock(shard.mutex);
         auto found = shard.entries.find(key);
         if (found == shard.entries.end()) return false;
         std::forward<F>(f)(found->second);
         return true;
     }
 
-    // Calls f(const K&, const V&) for every entry, holding each shard's read
-    // lock while its entries are visited.
-    template <class F>
-    void for_each_read(F&& f) const {
-        for (std::size_t i = 0; i < shard_count(); ++i) {
-            std::shared_lock lock(shards_[i].mutex);
-            for (const auto& [key, value] : shards_[i].entries) f(key, value);
-        }
-    }
-
-    // Calls f(const K&, V&) for every entry, holding each shard's write lock
-    // while its entries are visited.
+    // Calls f(const K&, V&) for every entry, holding each shard's lock while
+    // its entries are visited.
     template <class F>
     void for_each_write(F&& f) {
         for (std::size_t i = 0; i < shard_count(); ++i) {
-            std::unique_lock lock(shards_[i].mutex);
+            std::lock_guard lock(shards_[i].mutex);
             for (auto& [key, value] : shards_[i].entries) f(key, value);
         }
-    }
-
-    // The number of entries; only a snapshot while other threads change the map.
-    std::size_t size() const {
-        std::size_t total = 0;
-        for (std::size_t i = 0; i < shard_count(); ++i) {
-            std::shared_lock lock(shards_[i].mutex);
-            total += shards_[i].entries.size();
-        }
-        return total;
     }
 
 private:
@@ -156,7 +100,7 @@ private:
 
     // Own cache line per shard, so that locking one does not slow its neighbours.
     struct alignas(64) Shard {
-        mutable std::shared_mutex mutex;
+        std::mutex mutex;
         Entries entries;
     };
 
@@ -171,7 +115,6 @@ private:
         return static_cast<std::size_t>(mixed >> (64 - shard_bits_));
     }
     Shard& shard_for(const K& key) { return shards_[shard_index(key)]; }
-    const Shard& shard_for(const K& key) const { return shards_[shard_index(key)]; }
 
     const std::uint64_t seed_;
     const int shard_bits_;

@@ -1,20 +1,18 @@
 #include "journal/companion_files.hpp"
 
-#include "journal/journal.hpp"
-
 namespace velk_core::journal {
 
 using schema2::EventKind;
 
-const std::array<CompanionFile, 8> companion_files = {{
-    {"Cargo.json", std::nullopt, &Journal::cargo_json},
-    {"Backpack.json", std::nullopt, &Journal::backpack_json},
-    {"Market.json", EventKind::Market, &Journal::market_json},
-    {"Shipyard.json", EventKind::Shipyard, &Journal::shipyard_json},
-    {"NavRoute.json", EventKind::NavRoute, &Journal::nav_route_json},
-    {"Outfitting.json", EventKind::Outfitting, &Journal::outfitting_json},
-    {"FCMaterials.json", EventKind::FCMaterials, &Journal::fc_materials_json},
-    {"ModulesInfo.json", EventKind::ModuleInfo, &Journal::modules_info_json},
+const std::array<CompanionFile, kCompanionFileCount> companion_files = {{
+    {"Cargo.json", std::nullopt},
+    {"Backpack.json", std::nullopt},
+    {"Market.json", EventKind::Market},
+    {"Shipyard.json", EventKind::Shipyard},
+    {"NavRoute.json", EventKind::NavRoute},
+    {"Outfitting.json", EventKind::Outfitting},
+    {"FCMaterials.json", EventKind::FCMaterials},
+    {"ModulesInfo.json", EventKind::ModuleInfo},
 }};
 
 const CompanionFile* find_companion_file(std::string_view file_name) {
@@ -24,9 +22,9 @@ const CompanionFile* find_companion_file(std::string_view file_name) {
     return nullptr;
 }
 
-FileEvent* twin_slot(Journal& journal, EventKind kind) {
+const CompanionFile* find_twin_file(EventKind kind) {
     for (const CompanionFile& file : companion_files) {
-        if (file.journal_twin == kind) return &(journal.*file.slot);
+        if (file.journal_twin == kind) return &file;
     }
     return nullptr;
 }

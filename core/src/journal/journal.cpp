@@ -119,42 +119,36 @@ private:
 
 }  // namespace
 
-Journal::Journal(fs::path directory, std::chrono::nanoseconds window, OutputSender output)
-    : dir(std::move(directory)),
-      sender(std::move(output)),
-      cargo_json(window),
-      backpack_json(window),
-      market_json(window),
-      shipyard_json(window),
-      nav_route_json(window),
-      outfitting_json(window),
-      fc_materials_json(window),
-      modules_info_json(window) {}
+Journal::Journal(fs::path directory, std::chrono::nanoseconds window, OutputSender output, fs::path proc_root)
+    : dir_(std::move(directory)),
+      sender_(std::move(output)),
+      companion_slots_(window),
+      proc_root_(std::move(proc_root)) {}
 
 void Journal::init(std::stop_token stop) {
-    if (initialised) return;
+    if (initialised_) return;
     std::error_code error;
-    if (!fs::is_directory(dir, error)) return;
+    if (!fs::is_directory(dir_, error)) return;
     if (!replay_newest_file(stop)) {
         forget_replay();
         return;
     }
     synthesise_startup_if_running();
-    initialised = true;
+    initialised_ = true;
 }
 
 bool Journal::replay_newest_file(const std::stop_token& stop) {
-    current_file = newest_journal_file(dir);
-    if (!current_file) return true;
-    auto opened = LineReader::open(dir / *current_file);
+    current_file_ = newest_journal_file(dir_);
+    if (!current_file_) return true;
+    auto opened = LineReader::open(dir_ / *current_file_);
     if (!opened) return true;
-    reader = std::move(opened).value();
+    reader_ = std::move(opened).value();
 
     // Rebuilds the state only: nothing is sent, unreadable lines are skipped,
     // and an unfinished last line waits to be read live once it is complete.
-    ReplayScope replay(replaying);
+    ReplayScope replay(replaying_);
     return read_all_lines(
-        *reader,
+        *reader_,
         [&](std::string_view line) {
             // Most replayed lines are of kinds no rule looks at (signals,
             // music, texts, ship lockers): read or not, valid or not, they
@@ -167,44 +161,44 @@ bool Journal::replay_newest_file(const std::stop_token& stop) {
 }
 
 void Journal::forget_replay() {
-    reader.reset();
-    current_file.reset();
-    carrier_callsigns.clear();
-    state = state::GameState{};
-    in_game = false;
-    snapshots.mark_changed();
+    reader_.reset();
+    current_file_.reset();
+    carrier_callsigns_.clear();
+    state_ = state::GameState{};
+    in_game_ = false;
+    snapshots_.mark_changed();
 }
 
 void Journal::synthesise_startup_if_running() {
-    const auto owner = process::linux::file_owner(dir);
+    const auto owner = process::linux::file_owner(dir_);
     if (!owner) {
-        in_game = false;
+        in_game_ = false;
         return;
     }
     // Without a commander in the game the answer would change nothing, so
     // "/proc" is only searched when it matters.
-    if (!in_game) return;
+    if (!in_game_) return;
     bool running = false;
-    for (std::uint32_t pid : process::linux::find_processes(proc_root)) {
-        if (process::linux::process_owner(pid, proc_root) == owner) {
+    for (std::uint32_t pid : process::linux::find_processes(proc_root_)) {
+        if (process::linux::process_owner(pid, proc_root_) == owner) {
             running = true;
             break;
         }
     }
     if (!running) {
-        in_game = false;
+        in_game_ = false;
         return;
     }
-    send_event(JournalEvent::from_record(synthesise_startup(state, Timestamp::now())));
+    send_event(JournalEvent::from_record(synthesise_startup(state_, Timestamp::now())));
 }
 
 void Journal::read_new_directory() {
-    initialised = true;
-    reader.reset();
-    current_file.reset();
-    if (auto newest = newest_journal_file(dir); newest && open_journal_file(*newest)) read_lines();
+    initialised_ = true;
+    reader_.reset();
+    current_file_.reset();
+    if (auto newest = newest_journal_file(dir_); newest && open_journal_file(*newest)) read_lines();
     for (const CompanionFile& file : companion_files) {
-        const fs::path path = dir / file.file_name;
+        const fs::path path = dir_ / file.file_name;
         struct stat entry {};
         if (::lstat(path.c_str(), &entry) == 0) read_companion_file(path, file.file_name);
     }
@@ -227,33 +221,33 @@ void Journal::handle_event(FileChange change) {
             }
             return;
         case FileChange::Kind::Modified:
-            if (current_file == name) {
+            if (current_file_ == name) {
                 read_appended_lines();
             } else {
                 read_companion_file(change.path, *name);
             }
             return;
         case FileChange::Kind::Removed:
-            if (current_file == name) close_removed_journal_file();
+            if (current_file_ == name) close_removed_journal_file();
             return;
     }
 }
 
 void Journal::close_removed_journal_file() {
-    if (!reader || reader->reads_file_at(dir / *current_file)) return;
+    if (!reader_ || reader_->reads_file_at(dir_ / *current_file_)) return;
     // What was written before the removal is still news. The file is then
     // let go, so that it does not hold its directory, whose removal the
     // watcher would otherwise not hear of; a new file under the name is read
     // from its start.
     read_lines();
-    reader.reset();
+    reader_.reset();
 }
 
 void Journal::on_new_journal_entry(const std::string& name, bool read_now) {
     if (!is_journal_file_name(name)) return;
-    if (name == current_file) {
+    if (name == current_file_) {
         // A new file under the current journal's name replaces it.
-        if (reader) {
+        if (reader_) {
             read_appended_lines();
         } else if (open_journal_file(name)) {
             read_lines();
@@ -262,30 +256,30 @@ void Journal::on_new_journal_entry(const std::string& name, bool read_now) {
     }
     // An older name is a restored backup, and a directory or FIFO is no
     // journal file: the live journal stays current.
-    if (!is_newer_journal_file(name, current_file)) return;
+    if (!is_newer_journal_file(name, current_file_)) return;
     if (!open_journal_file(name)) return;
     if (read_now) read_lines();
 }
 
 bool Journal::open_journal_file(const std::string& name) {
-    auto opened = LineReader::open(dir / name);
+    auto opened = LineReader::open(dir_ / name);
     if (!opened) return false;
-    reader = std::move(opened).value();
-    current_file = name;
+    reader_ = std::move(opened).value();
+    current_file_ = name;
     return true;
 }
 
 void Journal::read_appended_lines() {
-    if (!reader) return;
+    if (!reader_) return;
     // The game only appends, but a file cut short, rewritten or put in
     // place of the open one must not hide its lines.
-    (void)reader->follow(dir / *current_file);
+    (void)reader_->follow(dir_ / *current_file_);
     read_lines();
 }
 
 void Journal::read_lines() {
     (void)read_all_lines(
-        *reader, [&](std::string_view line) { handle_line(line); },
+        *reader_, [&](std::string_view line) { handle_line(line); },
         [&] { send_error(std::string(message::line_too_long)); },
         [&](std::string_view text) { send_error(std::string(text)); });
 }
@@ -314,14 +308,14 @@ void Journal::read_companion_file(const fs::path& path, std::string_view name) {
         send_error(event.error().text());
         return;
     }
-    if (auto emitted = (this->*file->slot).on_file(std::move(event).value())) send_event(std::move(*emitted));
+    if (auto emitted = companion_slots_.of(*file).on_file(std::move(event).value())) send_event(std::move(*emitted));
 }
 
 void Journal::send_event(JournalEvent event) {
     // A send fails only when nobody receives any more; the result is dropped.
-    (void)sender.send(StateAndEvent{snapshot(), std::move(event)});
+    (void)sender_.send(StateAndEvent{snapshot(), std::move(event)});
 }
 
-void Journal::send_error(std::string message) { (void)sender.send(WatchError{std::move(message)}); }
+void Journal::send_error(std::string message) { (void)sender_.send(WatchError{std::move(message)}); }
 
 }  // namespace velk_core::journal

@@ -21,8 +21,8 @@
 #include <unordered_map>
 
 #include "concurrency/channel.hpp"
+#include "journal/companion_slots.hpp"
 #include "journal/file_change.hpp"
-#include "journal/file_event.hpp"
 #include "journal/line_reader.hpp"
 #include "journal/watch_result.hpp"
 #include "schema2/journal_event.hpp"
@@ -33,15 +33,19 @@ namespace velk_core::journal {
 
 using OutputSender = concurrency::Sender<WatchResult>;
 
-struct Journal {
+class Journal {
+public:
     // `window` is the largest timestamp difference at which a companion file
-    // and its journal twin pair (the watcher passes 5 seconds).
-    Journal(std::filesystem::path dir, std::chrono::nanoseconds window, OutputSender sender);
+    // and its journal twin pair (the watcher passes 5 seconds). `proc_root`
+    // is where the game-process check looks for processes; tests and
+    // benchmarks point it at a fake tree.
+    Journal(std::filesystem::path dir, std::chrono::nanoseconds window, OutputSender sender,
+            std::filesystem::path proc_root = "/proc");
 
     Journal(Journal&&) noexcept = default;
     Journal& operator=(Journal&&) noexcept = default;
 
-    // Replays the newest journal file into `state` without sending anything,
+    // Replays the newest journal file into the state without sending anything,
     // keeps it open at its end, then synthesises a StartUp event when a
     // commander was left in the game and the game still runs. Does its work
     // once; a directory that does not exist yet is tried again next call.
@@ -69,38 +73,22 @@ struct Journal {
     // The journal counts as initialised from then on.
     void read_new_directory();
 
-    // The state tracker: applies one journal event to `state` and this
+    // The state tracker: applies one journal event to the state and this
     // journal's own fields and returns the event to send, or nothing.
     std::optional<schema2::JournalEvent> parse_entry(schema2::JournalEvent event);
 
-    // The snapshot of `state` that a result sent now carries: the one sent
+    // The snapshot of the state that a result sent now carries: the one sent
     // last while no event has changed the state since.
-    const state::StateSnapshot& snapshot() { return snapshots.of(state); }
+    const state::StateSnapshot& snapshot() { return snapshots_.of(state_); }
 
-    std::filesystem::path dir;
-    OutputSender sender;
-    std::optional<LineReader> reader;
-    std::optional<std::string> current_file;
+    // Sends an error result of this journal.
+    void send_error(std::string message);
 
-    // Companion-file pairing slots, one per row of `companion_files`.
-    FileEvent cargo_json;
-    FileEvent backpack_json;
-    FileEvent market_json;
-    FileEvent shipyard_json;
-    FileEvent nav_route_json;
-    FileEvent outfitting_json;
-    FileEvent fc_materials_json;
-    FileEvent modules_info_json;
-
-    std::unordered_map<std::int64_t, std::string> carrier_callsigns;
-    state::GameState state;
-    bool in_game = false;
-    bool initialised = false;
-    bool replaying = false;
-
-    // Where the game-process check looks for processes; tests point it at a
-    // fake tree.
-    std::filesystem::path proc_root = "/proc";
+    const std::filesystem::path& dir() const { return dir_; }
+    // The name of the journal file followed now, if any.
+    const std::optional<std::string>& current_file() const { return current_file_; }
+    // Whether the directory has been replayed (`init`) or read as new.
+    bool initialised() const { return initialised_; }
 
 private:
     bool replay_newest_file(const std::stop_token& stop);
@@ -114,10 +102,31 @@ private:
     void read_companion_file(const std::filesystem::path& path, std::string_view name);
     void synthesise_startup_if_running();
     void send_event(schema2::JournalEvent event);
-    void send_error(std::string message);
 
-    // What the results carry of `state`.
-    state::Snapshots snapshots;
+    friend class JournalProbe;  // tests look at the state and the slots
+
+    // File following: the newest journal file's name and, while it is open,
+    // its reader.
+    std::filesystem::path dir_;
+    OutputSender sender_;
+    std::optional<LineReader> reader_;
+    std::optional<std::string> current_file_;
+
+    // Pairing of companion files with their journal twins.
+    CompanionSlots companion_slots_;
+
+    // The tracker: what the journal's events imply. `replaying_` holds while
+    // `init` replays history, which is neither sent nor paired.
+    std::unordered_map<std::int64_t, std::string> carrier_callsigns_;
+    state::GameState state_;
+    bool in_game_ = false;
+    bool initialised_ = false;
+    bool replaying_ = false;
+    // What the results carry of `state_`.
+    state::Snapshots snapshots_;
+
+    // Where the game-process check looks for processes.
+    std::filesystem::path proc_root_;
 };
 
 }  // namespace velk_core::journal

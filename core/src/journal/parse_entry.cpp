@@ -1,11 +1,10 @@
 // The state tracker: which events wait for a companion-file twin
-// (companion_files.hpp), and which rules every other event runs. The rules
+// (companion_slots.hpp), and which rules every other event runs. The rules
 // live in rules/, one file per area of the state, each listing the kinds it
 // handles; rules/rule_table.hpp gathers them into one table by kind.
 
 #include <utility>
 
-#include "journal/companion_files.hpp"
 #include "journal/journal.hpp"
 #include "journal/rules/rule_table.hpp"
 
@@ -15,14 +14,14 @@ std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent 
     // Kinds that the game also writes to a companion file wait in that
     // file's slot for their twin. Replayed history is not held: its twins
     // were written long ago.
-    if (FileEvent* slot = twin_slot(*this, event.kind())) {
-        if (replaying) return event;
+    if (FileEvent* slot = companion_slots_.twin_slot(event.kind())) {
+        if (replaying_) return event;
         return slot->on_journal(std::move(event));
     }
 
     // Only a kind with rules can change the state.
-    rules::Tracked tracked{state, in_game, carrier_callsigns};
-    if (rules::apply_rules(tracked, event)) snapshots.mark_changed();
+    rules::Tracked tracked{state_, in_game_, carrier_callsigns_};
+    if (rules::apply_rules(tracked, event)) snapshots_.mark_changed();
     return event;
 }
 

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 template <class Work>
 void run_journal_work(journal::Journal& journal, Work&& work) {
     contain_failure(std::forward<Work>(work), [&](std::string_view text) {
-        (void)journal.sender.send(journal::WatchError{std::string(text)});
+        journal.send_error(std::string(text));
     });
 }
 
@@ -39,7 +39,7 @@ void handle_change(JournalMap& journals, journal::FileChange change) {
 void rescan_every_journal(JournalMap& journals) {
     journals.for_each_write([](const fs::path&, journal::Journal& journal) {
         run_journal_work(journal, [&] {
-            for (const Event& event : rescan_events(journal.dir, journal.current_file)) {
+            for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
                 for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
             }
         });
@@ -70,13 +70,13 @@ public:
             if (ending.stop_requested()) return;  // the replay may be unfinished
             contain_failure(
                 [&] {
-                    watches_.follow(journal.dir);
+                    watches_.follow(journal.dir());
                     for (fs::path& dir : watches_.update()) appeared.push_back(std::move(dir));
                 },
                 ignore_failure);
             // Made between the replay's look and the watch: new as well.
             run_journal_work(journal, [&] {
-                if (!journal.initialised && watches_.is_watched(journal.dir)) journal.read_new_directory();
+                if (!journal.initialised() && watches_.is_watched(journal.dir())) journal.read_new_directory();
             });
         });
         // Read outside the loop, which holds a shard lock of the map.
