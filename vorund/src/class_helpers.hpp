@@ -7,9 +7,9 @@
 
 namespace vorund {
 
-// A new class of `module` from `spec`, derived from `base` (nullptr: object).
-inline PyRef new_class(PyObject* module, PyType_Spec& spec, PyObject* base = nullptr) {
-    return PyRef(PyType_FromModuleAndSpec(module, &spec, base));
+// A new class of `module` from the class layout `layout`, derived from `base` (nullptr: object).
+inline PyRef new_class(PyObject* module, PyType_Spec& layout, PyObject* base = nullptr) {
+    return PyRef(PyType_FromModuleAndSpec(module, &layout, base));
 }
 
 // A class whose doc holds only its text signature has no docstring.
