@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "time/civil_date.hpp"
 
 namespace vorund {
 namespace {
@@ -25,12 +24,6 @@ bool is_ascii(std::string_view text) {
 // the Python error set.
 PyObject* new_ascii(std::size_t size) { return PyUnicode_New(static_cast<Py_ssize_t>(size), 127); }
 
-char* put_two_digits(char* out, unsigned value) {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
-    return out + 2;
-}
-
 }  // namespace
 
 // Most texts are ASCII, which is copied without decoding.
@@ -44,41 +37,12 @@ PyRef text_value(std::string_view text) {
     return PyRef(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())));
 }
 
-// The journal's own form, whole seconds of the years 0 to 9999, is written
-// straight into the new str; other instants take the general writer.
+// Timestamps are ASCII text, written straight into the new str.
 PyRef timestamp_value(const velk_core::Timestamp& timestamp) {
-    namespace civil = velk_core::civil;
-    constexpr std::int64_t kYear0 = civil::days_from_civil(0, 1, 1) * civil::kSecondsPerDay;
-    constexpr std::int64_t kYear10000 = civil::days_from_civil(10'000, 1, 1) * civil::kSecondsPerDay;
-    if (timestamp.nanos != 0 || timestamp.seconds < kYear0 || timestamp.seconds >= kYear10000) {
-        const std::string text = timestamp.to_rfc3339();
-        return PyRef(PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size())));
-    }
-    std::int64_t days = timestamp.seconds / civil::kSecondsPerDay;
-    std::int64_t second_of_day = timestamp.seconds % civil::kSecondsPerDay;
-    if (second_of_day < 0) {
-        second_of_day += civil::kSecondsPerDay;
-        --days;
-    }
-    const civil::Date date = civil::civil_from_days(days);
-    const auto seconds = static_cast<unsigned>(second_of_day);
-    PyObject* object = new_ascii(20);  // "2024-01-01T12:00:03Z"
-    if (object == nullptr) return PyRef();
-    char* out = reinterpret_cast<char*>(PyUnicode_1BYTE_DATA(object));
-    const auto year = static_cast<unsigned>(date.year);
-    out = put_two_digits(out, year / 100);
-    out = put_two_digits(out, year % 100);
-    *out++ = '-';
-    out = put_two_digits(out, date.month);
-    *out++ = '-';
-    out = put_two_digits(out, date.day);
-    *out++ = 'T';
-    out = put_two_digits(out, seconds / 3'600);
-    *out++ = ':';
-    out = put_two_digits(out, seconds / 60 % 60);
-    *out++ = ':';
-    out = put_two_digits(out, seconds % 60);
-    *out = 'Z';
+    char text[velk_core::Timestamp::kMaxRfc3339Length];
+    const std::size_t size = timestamp.write_rfc3339(text);
+    PyObject* object = new_ascii(size);
+    if (object != nullptr) std::memcpy(PyUnicode_1BYTE_DATA(object), text, size);
     return PyRef(object);
 }
 

@@ -76,6 +76,11 @@ std::int64_t clamp_to_int64(Difference difference) {
 }  // namespace
 
 std::string Timestamp::to_rfc3339() const {
+    char text[kMaxRfc3339Length];
+    return std::string(text, write_rfc3339(text));
+}
+
+std::size_t Timestamp::write_rfc3339(char* const text) const {
     // Floor division, written so that no intermediate can overflow.
     std::int64_t days = seconds / civil::kSecondsPerDay;
     std::int64_t second_of_day = seconds % civil::kSecondsPerDay;
@@ -87,7 +92,6 @@ std::string Timestamp::to_rfc3339() const {
     // A leap second is held on the second before it, so it reads as that second plus one.
     const bool leap_second = nanos >= kNanosPerSecond;
 
-    char text[48];
     char* out = write_year(text, date.year);
     *out++ = '-';
     out = write_padded(out, date.month, 2);
@@ -102,7 +106,7 @@ std::string Timestamp::to_rfc3339() const {
     out = write_padded(out, static_cast<std::uint64_t>(second), 2);
     out = write_fraction(out, leap_second ? nanos - kNanosPerSecond : nanos);
     *out++ = 'Z';
-    return std::string(text, out);
+    return static_cast<std::size_t>(out - text);
 }
 
 Timestamp Timestamp::now() {

@@ -32,6 +32,13 @@ struct Timestamp {
     // with its sign and at least four digits.
     std::string to_rfc3339() const;
 
+    // The longest text `write_rfc3339` writes.
+    static constexpr std::size_t kMaxRfc3339Length = 48;
+    // Writes the text of `to_rfc3339` into `out`, which has room for
+    // kMaxRfc3339Length bytes, and returns its length: for callers that
+    // build their own string object from it.
+    std::size_t write_rfc3339(char* out) const;
+
     // The current time from the system clock.
     static Timestamp now();
 };
