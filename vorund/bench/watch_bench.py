@@ -9,7 +9,7 @@ over temporary journal directories:
     commonest kinds; with a late-game state (the file's session prefix
     replayed first, then the lines appended) and with the start state (only
     lines that leave the state alone appended); beside orjson.loads and
-    json.loads of the same lines;
+    json.loads of the same lines (those that give a result);
   * CPU time of the watcher's threads per event, while they read the lines;
   * bytes per waiting result: RSS growth while a backlog of results waits
     unread, divided by the backlog, and RSS once the backlog has drained;
@@ -52,6 +52,11 @@ GAME_LOAD_KINDS = {"Commander", "Materials", "Rank", "Progress", "Reputation", "
                    "Location", "Powerplay", "Missions"}
 US = 1e6
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
+
+
+def gives_result(line):
+    """Whether the line, appended alone, gives a result."""
+    return sample_journal.event_name(line) not in HELD_KINDS
 
 
 # ---------------------------------------------------------------------------
@@ -133,7 +138,7 @@ class FollowedJournal:
         time.sleep(0.3)
         wait_until_idle()
         spent = other_threads_cpu_seconds() - before
-        return spent, sum(1 for line in lines if sample_journal.event_name(line) not in HELD_KINDS)
+        return spent, sum(1 for line in lines if gives_result(line))
 
     def drain(self, count):
         """Takes `count` waiting results in a normal loop, each dropped before
@@ -179,7 +184,7 @@ def loads_per_line(loads, lines):
 def backlog(journal, lines, count):
     """RSS growth per waiting result for a backlog of `count` results, and
     RSS before, with the backlog, and after it drained."""
-    source = [line for line in lines if sample_journal.event_name(line) not in HELD_KINDS]
+    source = [line for line in lines if gives_result(line)]
     backlog_lines = (source * (count // len(source) + 1))[:count]
     gc.collect()
     before = rss_bytes()
@@ -225,7 +230,7 @@ def idle_watch_cost(journal, calls):
 
 
 def delays(journal, lines, samples):
-    source = [line for line in lines if sample_journal.event_name(line) not in HELD_KINDS]
+    source = [line for line in lines if gives_result(line)]
     found = []
     for index in range(samples):
         time.sleep(random.uniform(0.01, 0.05))
@@ -259,14 +264,17 @@ def report_rows(title, journal, sets, options):
     print(title)
     for name, lines in sets:
         rounds = collections.defaultdict(list)
+        # The yardsticks read the lines that give a result: the others (a
+        # kind waiting for its companion file) cost watch() nothing.
+        giving = [line for line in lines if gives_result(line)]
         for _ in range(options.rounds):
             wall, cpu, worker = per_event(journal, lines, options.chunk)
             rounds["wall"].append(wall)
             rounds["cpu"].append(cpu)
             rounds["worker"].append(worker)
-            rounds["json"].append(loads_per_line(json.loads, lines))
+            rounds["json"].append(loads_per_line(json.loads, giving))
             if orjson:
-                rounds["orjson"].append(loads_per_line(orjson.loads, lines))
+                rounds["orjson"].append(loads_per_line(orjson.loads, giving))
                 rounds["ratio"].append(wall / rounds["orjson"][-1])
         mean_bytes = sum(len(line.encode("utf-8")) for line in lines) / len(lines)
         print(f"  {name}: {len(lines)} lines of {mean_bytes:.0f} bytes on average")
