@@ -53,7 +53,8 @@ Parser::Parser(std::string_view input, InputForm form)
     : input_(input), form_(form), scratch_(&thread_scratch) {}
 
 Parser::Parser(std::string_view part, const Parser& outer)
-    : input_(part), form_(InputForm::text), scratch_(outer.scratch_) {}
+    : input_(part), form_(InputForm::text), input_outlives_values_(outer.input_outlives_values_),
+      scratch_(outer.scratch_) {}
 
 Error Parser::error_at(std::size_t index, std::string_view message) const {
     std::uint64_t line = 1;

@@ -77,6 +77,15 @@ public:
     }
     std::size_t position() const { return position_; }
     std::string_view input() const { return input_; }
+    // Whether the input outlives what is read from it, so that a value may
+    // keep a view of it; and whether `text` lies in the input.
+    bool input_outlives_values() const { return input_outlives_values_; }
+    void set_input_outlives_values() { input_outlives_values_ = true; }
+    bool holds(std::string_view text) const {
+        const auto start = reinterpret_cast<std::uintptr_t>(input_.data());
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return at >= start && at - start + text.size() <= input_.size();
+    }
 
     // Whole values: into a value tree, or checked and passed over.
     Status parse_value(Value& out);
@@ -252,6 +261,7 @@ private:
     // Whether the byte at `position_` has been looked at (matters for streams).
     bool looked_ = false;
     int allowance_ = kNestingAllowance;
+    bool input_outlives_values_ = false;
     Scratch* scratch_;
 };
 

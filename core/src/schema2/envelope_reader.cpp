@@ -1,6 +1,8 @@
 #include "schema2/envelope_reader.hpp"
 
 #include <array>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -237,8 +239,14 @@ std::optional<EventKind> peek_event_kind(std::string_view input) {
     return sink.kind();
 }
 
-Result<JournalEvent> read_event(std::string_view input, json::InputForm form) {
+Result<JournalEvent> read_event(std::string_view given, json::InputForm form) {
+    // The event keeps its own copy of the bytes: texts read without
+    // unescaping view it instead of copying each one.
+    std::unique_ptr<char[]> source(new char[given.size()]);
+    if (!given.empty()) std::memcpy(source.get(), given.data(), given.size());
+    const std::string_view input(source.get(), given.size());
     json::Parser parser(input, form);
+    parser.set_input_outlives_values();
     DirectSink sink;
     if (auto status = walk_envelope(parser, sink); !status) {
         // A record's error (it has no position) stands only when the whole
@@ -252,6 +260,7 @@ Result<JournalEvent> read_event(std::string_view input, json::InputForm form) {
     }
     auto event = sink.take();
     if (auto end = finish(parser); !end) return std::move(end).error();
+    event.keep_source(std::move(source));
     return event;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -11,8 +12,9 @@
 
 namespace velk_core::schema2 {
 
-// One journal event: the kind and the record of that kind, owned. Events
-// are moved from holder to holder, never copied.
+// One journal event: the kind and the record of that kind, owned, and the
+// bytes it was read from, which the record's texts may view (text.hpp).
+// Events are moved from holder to holder, never copied.
 class JournalEvent {
 public:
     // One journal line (valid UTF-8, its line feed included).
@@ -29,12 +31,17 @@ public:
     // Takes ownership of a record made by one of the readers of `ops`.
     static JournalEvent adopt(const EventOps* ops, void* record) { return JournalEvent(ops, record); }
 
-    JournalEvent(JournalEvent&& other) noexcept : ops_(other.ops_), record_(std::exchange(other.record_, nullptr)) {}
+    // Holds `bytes` for as long as the record, which was read from them.
+    void keep_source(std::unique_ptr<char[]> bytes) { source_ = std::move(bytes); }
+
+    JournalEvent(JournalEvent&& other) noexcept
+        : ops_(other.ops_), record_(std::exchange(other.record_, nullptr)), source_(std::move(other.source_)) {}
     JournalEvent& operator=(JournalEvent&& other) noexcept {
         if (this != &other) {
             release();
             ops_ = other.ops_;
             record_ = std::exchange(other.record_, nullptr);
+            source_ = std::move(other.source_);
         }
         return *this;
     }
@@ -69,6 +76,7 @@ private:
 
     const EventOps* ops_;
     void* record_;
+    std::unique_ptr<char[]> source_;  // freed after the record, whose texts may view it
 };
 
 }  // namespace velk_core::schema2

@@ -48,6 +48,17 @@ public:
         out = std::string(text);
         return {};
     }
+    // A text that needed no unescaping views the input when the input
+    // outlives the record (the event holds its line), else is copied.
+    Status read_string(Text& out) {
+        std::string_view text;
+        if (auto status = read_text(text); !status) return status;
+        if (parser_.input_outlives_values() && parser_.holds(text))
+            out = Text::viewing(text);
+        else
+            out = text;
+        return {};
+    }
     Status read_text(std::string_view& out) {
         parser_.take();
         return parser_.read_string_view(out);

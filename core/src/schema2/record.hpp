@@ -7,8 +7,8 @@
 // build fails where a member list leaves out a field of its struct.
 //
 //   struct Music {
-//       std::string event;
-//       std::string MusicTrack;
+//       Text event;
+//       Text MusicTrack;
 //       Timestamp timestamp;
 //   };
 //   VELK_RECORD(Music, strict,
@@ -16,7 +16,7 @@
 //       VELK_REQUIRED(MusicTrack),
 //       VELK_REQUIRED(timestamp));
 //
-// Member types: std::string (text), std::int64_t (integer), double (number),
+// Member types: Text (text.hpp), std::int64_t (integer), double (number),
 // bool (flag), Timestamp (date-time), Position, std::vector<T> (list),
 // another declared record (nested record), json::Value (free-form object),
 // TextOrNumber<Name> (a string-or-number choice). An optional scalar or
@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "json/value.hpp"
+#include "schema2/text.hpp"
 #include "time/timestamp.hpp"
 
 namespace velk_core::schema2 {
@@ -99,12 +100,12 @@ constexpr Member<R, T> optional_member(T R::*field, std::string_view key) {
 }
 
 template <class R>
-constexpr Member<R, std::string> event_member(std::string R::*field) {
+constexpr Member<R, Text> event_member(Text R::*field) {
     return {field, "event", Presence::required, MemberRole::event};
 }
 
 template <class R>
-constexpr Member<R, std::string> callsign_member(std::string R::*field) {
+constexpr Member<R, Text> callsign_member(Text R::*field) {
     return {field, "callsign", Presence::required, MemberRole::callsign};
 }
 

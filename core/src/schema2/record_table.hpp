@@ -177,7 +177,7 @@ struct RecordTable {
     }
 
 private:
-    static void set_event_name(std::string& field) { field = description.name; }
+    static void set_event_name(Text& field) { field = Text::viewing(description.name, true); }
     template <class T>
     static void set_event_name(T&) {}
 

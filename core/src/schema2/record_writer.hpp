@@ -30,7 +30,7 @@ void write_record_to(const R& record, Sink& out);
 namespace writing {
 
 template <class Sink>
-void write(const std::string& value, Sink& out) { out.text(value); }
+void write(const Text& value, Sink& out) { out.text(value.view()); }
 template <class Sink>
 void write(std::int64_t value, Sink& out) { out.integer(value); }
 template <class Sink>

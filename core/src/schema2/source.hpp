@@ -20,6 +20,7 @@
 //                                     value, or the syntax error found
 //                                     while reading it
 //   Status read_string(std::string&)  a string, unescaped
+//   Status read_string(Text&)         likewise, into a record's text member
 //   Status read_text(std::string_view&)
 //                                     a string as a view, valid until the
 //                                     next string is read

@@ -32,7 +32,7 @@ template <class T, class Source>
 Status read_value(Source& in, std::optional<T>& out);
 
 template <class Source>
-Status read_value(Source& in, std::string& out) {
+Status read_value(Source& in, Text& out) {
     if (in.kind() != SourceKind::string) return in.type_error(message::expecting_string);
     return in.read_string(out);
 }

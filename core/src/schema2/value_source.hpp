@@ -39,6 +39,10 @@ public:
         out = std::move(value_.as_string());
         return {};
     }
+    Status read_string(Text& out) {
+        out = std::string_view(value_.as_string());
+        return {};
+    }
     Status read_text(std::string_view& out) const {
         out = value_.as_string();
         return {};

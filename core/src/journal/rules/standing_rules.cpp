@@ -78,7 +78,7 @@ void for_each_rank(const RankRecord& record, Apply apply) {
         } else if constexpr (std::is_same_v<Type, std::optional<std::int64_t>>) {
             if (const auto& value = record.*member.field) apply(member.key, static_cast<std::int32_t>(*value));
         } else {
-            static_assert(std::is_same_v<Type, std::string> || std::is_same_v<Type, Timestamp>,
+            static_assert(std::is_same_v<Type, schema2::Text> || std::is_same_v<Type, Timestamp>,
                           "a rank record holds integer ranks besides its name and time stamp");
         }
     };

@@ -9,10 +9,10 @@ namespace velk_core::schema2::approach_body {
 
 // The ship approaches a body of the star system.
 struct ApproachBody {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string event;
-    std::string StarSystem;
+    Text event;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

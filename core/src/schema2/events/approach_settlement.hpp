@@ -11,8 +11,8 @@ namespace velk_core::schema2::approach_settlement {
 
 // The faction that controls the station, with its state.
 struct StationFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(StationFaction, strict,
     VELK_OPTIONAL(FactionState),
@@ -20,8 +20,8 @@ VELK_RECORD(StationFaction, strict,
 
 // One of the station's economies and its share.
 struct StationEconomiesItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Proportion;
 };
 VELK_RECORD(StationEconomiesItem, strict,
@@ -33,21 +33,21 @@ VELK_RECORD(StationEconomiesItem, strict,
 // are given only where the settlement has a station.
 struct ApproachSettlement {
     std::int64_t BodyID;
-    std::string BodyName;
-    std::string event;
+    Text BodyName;
+    Text event;
     std::optional<double> Latitude;
     std::optional<double> Longitude;
     std::optional<std::int64_t> MarketID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
-    std::optional<std::string> StationAllegiance;
+    Text Name;
+    std::optional<Text> Name_Localised;
+    std::optional<Text> StationAllegiance;
     std::vector<StationEconomiesItem> StationEconomies;
-    std::optional<std::string> StationEconomy;
-    std::optional<std::string> StationEconomy_Localised;
+    std::optional<Text> StationEconomy;
+    std::optional<Text> StationEconomy_Localised;
     std::optional<approach_settlement::StationFaction> StationFaction;  // qualified: the member shares the type's name
-    std::optional<std::string> StationGovernment;
-    std::optional<std::string> StationGovernment_Localised;
-    std::vector<std::string> StationServices;
+    std::optional<Text> StationGovernment;
+    std::optional<Text> StationGovernment_Localised;
+    std::vector<Text> StationServices;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

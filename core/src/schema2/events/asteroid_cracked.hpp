@@ -8,8 +8,8 @@ namespace velk_core::schema2::asteroid_cracked {
 
 // An asteroid was cracked open near the named body.
 struct AsteroidCracked {
-    std::string Body;
-    std::string event;
+    Text Body;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(AsteroidCracked, strict,

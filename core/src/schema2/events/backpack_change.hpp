@@ -13,10 +13,10 @@ namespace velk_core::schema2::backpack_change {
 struct ChangeEntry {
     std::int64_t Count;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(ChangeEntry, strict,
     VELK_REQUIRED(Count),
@@ -29,7 +29,7 @@ VELK_RECORD(ChangeEntry, strict,
 // What entered and left the backpack. A missing list reads as empty.
 struct BackpackChange {
     std::vector<ChangeEntry> Added;
-    std::string event;
+    Text event;
     std::vector<ChangeEntry> Removed;
     Timestamp timestamp;
 };

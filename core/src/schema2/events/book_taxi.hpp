@@ -11,9 +11,9 @@ namespace velk_core::schema2::book_taxi {
 // A taxi was booked; its cost is taken from the credits.
 struct BookTaxi {
     std::int64_t Cost;
-    std::string DestinationLocation;
-    std::string DestinationSystem;
-    std::string event;
+    Text DestinationLocation;
+    Text DestinationSystem;
+    Text event;
     std::optional<bool> Retreat;
     Timestamp timestamp;
 };

@@ -11,7 +11,7 @@ namespace velk_core::schema2::bounty {
 
 // The reward that one faction pays for a kill.
 struct RewardsItem {
-    std::string Faction;
+    Text Faction;
     std::int64_t Reward;
 };
 VELK_RECORD(RewardsItem, strict,
@@ -20,19 +20,19 @@ VELK_RECORD(RewardsItem, strict,
 
 // A bounty awarded for destroying a wanted ship, one reward per paying faction.
 struct Bounty {
-    std::string event;
-    std::optional<std::string> Faction;
-    std::optional<std::string> PilotName;
-    std::optional<std::string> PilotName_Localised;
+    Text event;
+    std::optional<Text> Faction;
+    std::optional<Text> PilotName;
+    std::optional<Text> PilotName_Localised;
     std::optional<std::int64_t> Reward;
     std::vector<RewardsItem> Rewards;
     std::optional<std::int64_t> SharedWithOthers;
-    std::string Target;
-    std::optional<std::string> Target_Localised;
+    Text Target;
+    std::optional<Text> Target_Localised;
     Timestamp timestamp;
     std::optional<std::int64_t> TotalReward;
-    std::string VictimFaction;
-    std::optional<std::string> VictimFaction_Localised;
+    Text VictimFaction;
+    std::optional<Text> VictimFaction_Localised;
 };
 VELK_RECORD(Bounty, strict,
     VELK_EVENT_NAME,

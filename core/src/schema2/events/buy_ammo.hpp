@@ -10,7 +10,7 @@ namespace velk_core::schema2::buy_ammo {
 // Ammunition bought.
 struct BuyAmmo {
     std::int64_t Cost;
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(BuyAmmo, strict,

@@ -11,10 +11,10 @@ namespace velk_core::schema2::buy_drones {
 struct BuyDrones {
     std::int64_t BuyPrice;
     std::int64_t Count;
-    std::string event;
+    Text event;
     Timestamp timestamp;
     std::int64_t TotalCost;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(BuyDrones, strict,
     VELK_REQUIRED(BuyPrice),

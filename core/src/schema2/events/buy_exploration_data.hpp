@@ -10,8 +10,8 @@ namespace velk_core::schema2::buy_exploration_data {
 // Exploration data of one system bought at a price.
 struct BuyExplorationData {
     std::int64_t Cost;
-    std::string event;
-    std::string System;
+    Text event;
+    Text System;
     Timestamp timestamp;
 };
 VELK_RECORD(BuyExplorationData, strict,

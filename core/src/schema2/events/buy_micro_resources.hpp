@@ -11,10 +11,10 @@ namespace velk_core::schema2::buy_micro_resources {
 
 // One micro-resource of the list.
 struct MicroResourcesItem {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(MicroResourcesItem, strict,
     VELK_REQUIRED(Category),
@@ -26,13 +26,13 @@ VELK_RECORD(MicroResourcesItem, strict,
 // micro-resource in the record itself, as a list, both or neither; nothing
 // ties the two together.
 struct BuyMicroResources {
-    std::optional<std::string> Category;
+    std::optional<Text> Category;
     std::optional<std::int64_t> Count;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::vector<MicroResourcesItem> MicroResources;
-    std::optional<std::string> Name;
-    std::optional<std::string> Name_Localised;
+    std::optional<Text> Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Price;
     Timestamp timestamp;
     std::optional<std::int64_t> TotalCount;

@@ -11,12 +11,12 @@ namespace velk_core::schema2::buy_suit {
 
 // An on-foot suit bought, with its modifications.
 struct BuySuit {
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Price;
     std::int64_t SuitID;
-    std::vector<std::string> SuitMods;
+    std::vector<Text> SuitMods;
     Timestamp timestamp;
 };
 VELK_RECORD(BuySuit, strict,

@@ -10,8 +10,8 @@ namespace velk_core::schema2::buy_trade_data {
 // Trade data for a system bought.
 struct BuyTradeData {
     std::int64_t Cost;
-    std::string event;
-    std::string System;
+    Text event;
+    Text System;
     Timestamp timestamp;
 };
 VELK_RECORD(BuyTradeData, strict,

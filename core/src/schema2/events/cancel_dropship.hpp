@@ -9,7 +9,7 @@ namespace velk_core::schema2::cancel_dropship {
 
 // A dropship booking was cancelled and refunded.
 struct CancelDropship {
-    std::string event;
+    Text event;
     std::int64_t Refund;
     Timestamp timestamp;
 };

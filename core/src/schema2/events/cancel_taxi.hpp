@@ -9,7 +9,7 @@ namespace velk_core::schema2::cancel_taxi {
 
 // A taxi booking was cancelled and refunded.
 struct CancelTaxi {
-    std::string event;
+    Text event;
     std::int64_t Refund;
     Timestamp timestamp;
 };

@@ -9,9 +9,9 @@ namespace velk_core::schema2::cancelled_squadron_application {
 
 // An application to a squadron withdrawn.
 struct CancelledSquadronApplication {
-    std::string event;
+    Text event;
     std::int64_t SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(CancelledSquadronApplication, strict,

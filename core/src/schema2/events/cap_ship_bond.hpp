@@ -9,11 +9,11 @@ namespace velk_core::schema2::cap_ship_bond {
 
 // A combat bond for fighting a capital ship.
 struct CapShipBond {
-    std::string AwardingFaction;
-    std::string event;
+    Text AwardingFaction;
+    Text event;
     std::int64_t Reward;
     Timestamp timestamp;
-    std::string VictimFaction;
+    Text VictimFaction;
 };
 VELK_RECORD(CapShipBond, strict,
     VELK_REQUIRED(AwardingFaction),

@@ -13,8 +13,8 @@ namespace velk_core::schema2::cargo {
 struct InventoryItem {
     std::int64_t Count;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Stolen;  // how many of the stack are stolen, not a flag
 };
 VELK_RECORD(InventoryItem, strict,
@@ -28,10 +28,10 @@ VELK_RECORD(InventoryItem, strict,
 // may leave "Inventory" out; that reads as an empty list.
 struct Cargo {
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::vector<InventoryItem> Inventory;
     Timestamp timestamp;
-    std::string Vessel;
+    Text Vessel;
 };
 VELK_RECORD(Cargo, strict,
     VELK_REQUIRED(Count),

@@ -10,11 +10,11 @@ namespace velk_core::schema2::cargo_depot {
 
 // Progress of a cargo-delivery mission at a depot.
 struct CargoDepot {
-    std::optional<std::string> CargoType;
-    std::optional<std::string> CargoType_Localised;
+    std::optional<Text> CargoType;
+    std::optional<Text> CargoType_Localised;
     std::optional<std::int64_t> Count;
     std::int64_t EndMarketID;
-    std::string event;
+    Text event;
     std::int64_t ItemsCollected;
     std::int64_t ItemsDelivered;
     std::int64_t MissionID;
@@ -22,7 +22,7 @@ struct CargoDepot {
     std::int64_t StartMarketID;
     Timestamp timestamp;
     std::int64_t TotalItemsToDeliver;
-    std::string UpdateType;
+    Text UpdateType;
 };
 VELK_RECORD(CargoDepot, strict,
     VELK_OPTIONAL(CargoType),

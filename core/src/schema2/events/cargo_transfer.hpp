@@ -12,10 +12,10 @@ namespace velk_core::schema2::cargo_transfer {
 // One commodity moved; `Direction` is kept as the game writes it.
 struct TransfersItem {
     std::int64_t Count;
-    std::string Direction;
+    Text Direction;
     std::optional<std::int64_t> MissionID;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(TransfersItem, strict,
     VELK_REQUIRED(Count),
@@ -26,7 +26,7 @@ VELK_RECORD(TransfersItem, strict,
 
 // Cargo moved between the ship and a carrier or surface vehicle.
 struct CargoTransfer {
-    std::string event;
+    Text event;
     Timestamp timestamp;
     std::vector<TransfersItem> Transfers;
 };

@@ -13,9 +13,9 @@ namespace velk_core::schema2::carrier_bank_transfer {
 struct CarrierBankTransfer {
     std::int64_t CarrierBalance;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
+    std::optional<Text> CarrierType;
     std::optional<std::int64_t> Deposit;
-    std::string event;
+    Text event;
     std::int64_t PlayerBalance;
     Timestamp timestamp;
     std::optional<std::int64_t> Withdraw;

@@ -11,15 +11,15 @@ namespace velk_core::schema2::carrier_buy {
 // A fleet carrier bought; the journal takes its `Price` off the credits.
 struct CarrierBuy {
     std::int64_t BoughtAtMarket;
-    std::string Callsign;
+    Text Callsign;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
-    std::string Location;
+    std::optional<Text> CarrierType;
+    Text event;
+    Text Location;
     std::int64_t Price;
     std::int64_t SystemAddress;
     Timestamp timestamp;
-    std::string Variant;
+    Text Variant;
 };
 VELK_RECORD(CarrierBuy, strict,
     VELK_REQUIRED(BoughtAtMarket),

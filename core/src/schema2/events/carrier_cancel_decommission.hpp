@@ -11,8 +11,8 @@ namespace velk_core::schema2::carrier_cancel_decommission {
 // The carrier's decommissioning called off.
 struct CarrierCancelDecommission {
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierCancelDecommission, strict,

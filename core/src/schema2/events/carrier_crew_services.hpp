@@ -11,11 +11,11 @@ namespace velk_core::schema2::carrier_crew_services {
 // An operation on one of the carrier's crew services.
 struct CarrierCrewServices {
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string CrewName;
-    std::string CrewRole;
-    std::string event;
-    std::string Operation;
+    std::optional<Text> CarrierType;
+    Text CrewName;
+    Text CrewRole;
+    Text event;
+    Text Operation;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierCrewServices, strict,

@@ -12,8 +12,8 @@ namespace velk_core::schema2::carrier_decommission {
 // game gives, kept as it is, not a date-time.
 struct CarrierDecommission {
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text event;
     std::int64_t ScrapRefund;
     std::int64_t ScrapTime;
     Timestamp timestamp;

@@ -12,8 +12,8 @@ namespace velk_core::schema2::carrier_deposit_fuel {
 struct CarrierDepositFuel {
     std::int64_t Amount;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text event;
     Timestamp timestamp;
     std::int64_t Total;
 };

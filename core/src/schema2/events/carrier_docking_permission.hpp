@@ -12,9 +12,9 @@ namespace velk_core::schema2::carrier_docking_permission {
 struct CarrierDockingPermission {
     bool AllowNotorious;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string DockingAccess;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text DockingAccess;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierDockingPermission, strict,

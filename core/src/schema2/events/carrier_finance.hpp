@@ -14,8 +14,8 @@ struct CarrierFinance {
     std::int64_t AvailableBalance;
     std::int64_t CarrierBalance;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text event;
     std::int64_t ReserveBalance;
     std::int64_t ReservePercent;
     std::optional<std::int64_t> TaxRate;

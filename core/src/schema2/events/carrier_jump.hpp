@@ -14,13 +14,13 @@ namespace velk_core::schema2::carrier_jump {
 // that the member does not change what the type name means.
 
 struct ActiveStatesItem {
-    std::string State;
+    Text State;
 };
 VELK_RECORD(ActiveStatesItem, strict,
     VELK_REQUIRED(State))
 
 struct PendingStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(PendingStatesItem, strict,
@@ -28,7 +28,7 @@ VELK_RECORD(PendingStatesItem, strict,
     VELK_REQUIRED(Trend))
 
 struct RecoveringStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(RecoveringStatesItem, strict,
@@ -37,16 +37,16 @@ VELK_RECORD(RecoveringStatesItem, strict,
 
 struct FactionsItem {
     std::vector<ActiveStatesItem> ActiveStates;
-    std::string Allegiance;
-    std::string FactionState;
-    std::string Government;
+    Text Allegiance;
+    Text FactionState;
+    Text Government;
     std::optional<bool> HappiestSystem;
-    std::string Happiness;
-    std::optional<std::string> Happiness_Localised;
+    Text Happiness;
+    std::optional<Text> Happiness_Localised;
     std::optional<bool> HomeSystem;
     double Influence;
     double MyReputation;
-    std::string Name;
+    Text Name;
     std::vector<PendingStatesItem> PendingStates;
     std::vector<RecoveringStatesItem> RecoveringStates;
     std::optional<bool> SquadronFaction;
@@ -68,8 +68,8 @@ VELK_RECORD(FactionsItem, strict,
     VELK_OPTIONAL(SquadronFaction))
 
 struct SystemFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(SystemFaction, strict,
     VELK_OPTIONAL(FactionState),
@@ -77,14 +77,14 @@ VELK_RECORD(SystemFaction, strict,
 
 // The carrier's owning faction: only its name, no state.
 struct StationFaction {
-    std::string Name;
+    Text Name;
 };
 VELK_RECORD(StationFaction, strict,
     VELK_REQUIRED(Name))
 
 struct StationEconomiesItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Proportion;
 };
 VELK_RECORD(StationEconomiesItem, strict,
@@ -93,9 +93,9 @@ VELK_RECORD(StationEconomiesItem, strict,
     VELK_REQUIRED(Proportion))
 
 struct Faction1 {
-    std::string Name;
-    std::string Stake;
-    std::optional<std::string> Stake_Localised;
+    Text Name;
+    Text Stake;
+    std::optional<Text> Stake_Localised;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction1, strict,
@@ -107,8 +107,8 @@ VELK_RECORD(Faction1, strict,
 // Unlike the first side, the second side of a conflict takes no
 // "Stake_Localised" here.
 struct Faction2 {
-    std::string Name;
-    std::string Stake;
+    Text Name;
+    Text Stake;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction2, strict,
@@ -119,8 +119,8 @@ VELK_RECORD(Faction2, strict,
 struct ConflictsItem {
     carrier_jump::Faction1 Faction1;
     carrier_jump::Faction2 Faction2;
-    std::string Status;
-    std::string WarType;
+    Text Status;
+    Text WarType;
 };
 VELK_RECORD(ConflictsItem, strict,
     VELK_REQUIRED(Faction1),
@@ -130,17 +130,17 @@ VELK_RECORD(ConflictsItem, strict,
 
 struct PowerplayConflictProgressItem {
     double ConflictProgress;
-    std::string Power;
+    Text Power;
 };
 VELK_RECORD(PowerplayConflictProgressItem, strict,
     VELK_REQUIRED(ConflictProgress),
     VELK_REQUIRED(Power))
 
 struct ThargoidWar {
-    std::string CurrentState;
-    std::optional<std::string> EstimatedRemainingTime;
-    std::optional<std::string> NextStateFailure;
-    std::optional<std::string> NextStateSuccess;
+    Text CurrentState;
+    std::optional<Text> EstimatedRemainingTime;
+    std::optional<Text> NextStateFailure;
+    std::optional<Text> NextStateSuccess;
     std::optional<std::int64_t> RemainingPorts;
     bool SuccessStateReached;
     std::optional<double> WarProgress;
@@ -157,47 +157,47 @@ VELK_RECORD(ThargoidWar, strict,
 // `callsign` is never read: it stays empty until the journal derives it from
 // "StationName", and it is written right after that member.
 struct CarrierJump {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string BodyType;
+    Text BodyType;
     std::vector<ConflictsItem> Conflicts;
-    std::optional<std::string> ControllingPower;
+    std::optional<Text> ControllingPower;
     bool Docked;
-    std::string event;
+    Text event;
     std::vector<FactionsItem> Factions;
     std::int64_t MarketID;
     std::optional<bool> Multicrew;
     std::optional<bool> OnFoot;
     std::int64_t Population;
     std::vector<PowerplayConflictProgressItem> PowerplayConflictProgress;
-    std::optional<std::string> PowerplayState;
+    std::optional<Text> PowerplayState;
     std::optional<double> PowerplayStateControlProgress;
     std::optional<std::int64_t> PowerplayStateReinforcement;
     std::optional<std::int64_t> PowerplayStateUndermining;
-    std::vector<std::string> Powers;
+    std::vector<Text> Powers;
     Position StarPos;
-    std::string StarSystem;
+    Text StarSystem;
     std::vector<StationEconomiesItem> StationEconomies;
-    std::string StationEconomy;
-    std::optional<std::string> StationEconomy_Localised;
+    Text StationEconomy;
+    std::optional<Text> StationEconomy_Localised;
     std::optional<carrier_jump::StationFaction> StationFaction;
-    std::string StationGovernment;
-    std::optional<std::string> StationGovernment_Localised;
-    std::string StationName;
-    std::string callsign;
-    std::vector<std::string> StationServices;
-    std::string StationType;
+    Text StationGovernment;
+    std::optional<Text> StationGovernment_Localised;
+    Text StationName;
+    Text callsign;
+    std::vector<Text> StationServices;
+    Text StationType;
     std::int64_t SystemAddress;
-    std::string SystemAllegiance;
-    std::string SystemEconomy;
-    std::optional<std::string> SystemEconomy_Localised;
+    Text SystemAllegiance;
+    Text SystemEconomy;
+    std::optional<Text> SystemEconomy_Localised;
     std::optional<carrier_jump::SystemFaction> SystemFaction;
-    std::string SystemGovernment;
-    std::optional<std::string> SystemGovernment_Localised;
-    std::string SystemSecondEconomy;
-    std::optional<std::string> SystemSecondEconomy_Localised;
-    std::string SystemSecurity;
-    std::optional<std::string> SystemSecurity_Localised;
+    Text SystemGovernment;
+    std::optional<Text> SystemGovernment_Localised;
+    Text SystemSecondEconomy;
+    std::optional<Text> SystemSecondEconomy_Localised;
+    Text SystemSecurity;
+    std::optional<Text> SystemSecurity_Localised;
     std::optional<bool> Taxi;
     std::optional<carrier_jump::ThargoidWar> ThargoidWar;
     Timestamp timestamp;

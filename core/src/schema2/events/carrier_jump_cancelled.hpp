@@ -13,9 +13,9 @@ namespace velk_core::schema2::carrier_jump_cancelled {
 // `CarrierID`.
 struct CarrierJumpCancelled {
     std::int64_t CarrierID;
-    std::string callsign;
-    std::optional<std::string> CarrierType;
-    std::string event;
+    Text callsign;
+    std::optional<Text> CarrierType;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierJumpCancelled, strict,

@@ -12,15 +12,15 @@ namespace velk_core::schema2::carrier_jump_request {
 // until the journal fills it from the carrier's latest statistics, and it
 // is written right after `CarrierID`.
 struct CarrierJumpRequest {
-    std::optional<std::string> Body;
+    std::optional<Text> Body;
     std::int64_t BodyID;
     std::int64_t CarrierID;
-    std::string callsign;
-    std::optional<std::string> CarrierType;
+    Text callsign;
+    std::optional<Text> CarrierType;
     std::optional<Timestamp> DepartureTime;
-    std::string event;
+    Text event;
     std::int64_t SystemAddress;
-    std::string SystemName;
+    Text SystemName;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierJumpRequest, strict,

@@ -13,9 +13,9 @@ namespace velk_core::schema2::carrier_location {
 struct CarrierLocation {
     std::int64_t BodyID;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
-    std::string StarSystem;
+    std::optional<Text> CarrierType;
+    Text event;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

@@ -12,11 +12,11 @@ namespace velk_core::schema2::carrier_module_pack {
 // independent of each other.
 struct CarrierModulePack {
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
+    std::optional<Text> CarrierType;
     std::optional<std::int64_t> Cost;
-    std::string event;
-    std::string Operation;
-    std::string PackTheme;
+    Text event;
+    Text Operation;
+    Text PackTheme;
     std::int64_t PackTier;
     std::optional<std::int64_t> Refund;
     Timestamp timestamp;

@@ -12,11 +12,11 @@ namespace velk_core::schema2::carrier_name_change {
 // not the never-read `callsign` of the jump records, and the journal does
 // not keep it.
 struct CarrierNameChange {
-    std::string Callsign;
+    Text Callsign;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string event;
-    std::string Name;
+    std::optional<Text> CarrierType;
+    Text event;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(CarrierNameChange, strict,

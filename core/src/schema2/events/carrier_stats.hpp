@@ -59,8 +59,8 @@ VELK_RECORD(SpaceUsage, strict,
 // One crew service of the carrier.
 struct CrewItem {
     bool Activated;
-    std::optional<std::string> CrewName;
-    std::string CrewRole;
+    std::optional<Text> CrewName;
+    Text CrewRole;
     std::optional<bool> Enabled;
 };
 VELK_RECORD(CrewItem, strict,
@@ -71,7 +71,7 @@ VELK_RECORD(CrewItem, strict,
 
 // An installed ship pack.
 struct ShipPacksItem {
-    std::string PackTheme;
+    Text PackTheme;
     std::int64_t PackTier;
 };
 VELK_RECORD(ShipPacksItem, strict,
@@ -80,7 +80,7 @@ VELK_RECORD(ShipPacksItem, strict,
 
 // An installed module pack.
 struct ModulePacksItem {
-    std::string PackTheme;
+    Text PackTheme;
     std::int64_t PackTier;
 };
 VELK_RECORD(ModulePacksItem, strict,
@@ -91,18 +91,18 @@ VELK_RECORD(ModulePacksItem, strict,
 // `Callsign` under its `CarrierID` for the carrier jump records.
 struct CarrierStats {
     bool AllowNotorious;
-    std::string Callsign;
+    Text Callsign;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
+    std::optional<Text> CarrierType;
     std::vector<CrewItem> Crew;
-    std::string DockingAccess;
-    std::string event;
+    Text DockingAccess;
+    Text event;
     carrier_stats::Finance Finance;  // qualified: the member shares the type's name
     std::int64_t FuelLevel;
     double JumpRangeCurr;
     double JumpRangeMax;
     std::vector<ModulePacksItem> ModulePacks;
-    std::string Name;
+    Text Name;
     bool PendingDecommission;
     std::vector<ShipPacksItem> ShipPacks;
     carrier_stats::SpaceUsage SpaceUsage;  // qualified: the member shares the type's name

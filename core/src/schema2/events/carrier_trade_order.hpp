@@ -14,10 +14,10 @@ struct CarrierTradeOrder {
     bool BlackMarket;
     std::optional<bool> CancelTrade;
     std::int64_t CarrierID;
-    std::optional<std::string> CarrierType;
-    std::string Commodity;
-    std::optional<std::string> Commodity_Localised;
-    std::string event;
+    std::optional<Text> CarrierType;
+    Text Commodity;
+    std::optional<Text> Commodity_Localised;
+    Text event;
     std::optional<std::int64_t> Price;
     std::optional<std::int64_t> PurchaseOrder;
     std::optional<std::int64_t> SaleOrder;

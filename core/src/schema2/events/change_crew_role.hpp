@@ -9,8 +9,8 @@ namespace velk_core::schema2::change_crew_role {
 
 // The commander took a new role in the crew.
 struct ChangeCrewRole {
-    std::string event;
-    std::string Role;
+    Text event;
+    Text Role;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

@@ -10,13 +10,13 @@ namespace velk_core::schema2::clear_impound {
 
 // An impounded ship released.
 struct ClearImpound {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::int64_t ShipID;
     std::int64_t ShipMarketID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::optional<std::string> System;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    std::optional<Text> System;
     Timestamp timestamp;
 };
 VELK_RECORD(ClearImpound, strict,

@@ -8,9 +8,9 @@ namespace velk_core::schema2::clear_saved_game {
 
 // A commander's saved game is cleared.
 struct ClearSavedGame {
-    std::string event;
-    std::string FID;
-    std::string Name;
+    Text event;
+    Text FID;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(ClearSavedGame, strict,

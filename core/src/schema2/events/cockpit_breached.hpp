@@ -9,7 +9,7 @@ namespace velk_core::schema2::cockpit_breached {
 // The cockpit canopy broke.
 // Lenient: whatever else the game puts in the entry is skipped unread.
 struct CockpitBreached {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CockpitBreached, lenient,

@@ -12,26 +12,26 @@ namespace velk_core::schema2::codex_entry {
 // One entry of the codex as the game logs it.
 struct CodexEntry {
     std::optional<std::int64_t> BodyID;
-    std::string Category;
-    std::optional<std::string> Category_Localised;
+    Text Category;
+    std::optional<Text> Category_Localised;
     std::int64_t EntryID;
-    std::string event;
+    Text event;
     std::optional<bool> IsNewEntry;
     std::optional<double> Latitude;
     std::optional<double> Longitude;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
-    std::optional<std::string> NearestDestination;
-    std::optional<std::string> NearestDestination_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
+    std::optional<Text> NearestDestination;
+    std::optional<Text> NearestDestination_Localised;
     std::optional<bool> NewTraitsDiscovered;
-    std::string Region;
-    std::optional<std::string> Region_Localised;
-    std::string SubCategory;
-    std::optional<std::string> SubCategory_Localised;
-    std::string System;
+    Text Region;
+    std::optional<Text> Region_Localised;
+    Text SubCategory;
+    std::optional<Text> SubCategory_Localised;
+    Text System;
     std::int64_t SystemAddress;
     Timestamp timestamp;
-    std::vector<std::string> Traits;
+    std::vector<Text> Traits;
     std::optional<std::int64_t> VoucherAmount;
 };
 VELK_RECORD(CodexEntry, strict,

@@ -10,12 +10,12 @@ namespace velk_core::schema2::collect_cargo {
 
 // One unit of a commodity scooped up.
 struct CollectCargo {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> MissionID;
     bool Stolen;  // a flag here, unlike the count of a cargo stack
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(CollectCargo, strict,
     VELK_EVENT_NAME,

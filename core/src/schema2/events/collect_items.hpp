@@ -11,13 +11,13 @@ namespace velk_core::schema2::collect_items {
 // Items picked up on foot.
 struct CollectItems {
     std::int64_t Count;
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
     bool Stolen;
     Timestamp timestamp;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(CollectItems, strict,
     VELK_REQUIRED(Count),

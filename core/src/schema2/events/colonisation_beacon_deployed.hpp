@@ -9,7 +9,7 @@ namespace velk_core::schema2::colonisation_beacon_deployed {
 // A colonisation beacon deployed. Only the time is kept: every other key
 // of the entry is skipped unread.
 struct ColonisationBeaconDeployed {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(ColonisationBeaconDeployed, lenient,

@@ -11,8 +11,8 @@ namespace velk_core::schema2::colonisation_construction_depot {
 // One resource the construction needs. Lenient, and its localised name is
 // required, unlike the localised companions elsewhere.
 struct ResourcesRequiredItem {
-    std::string Name;
-    std::string Name_Localised;
+    Text Name;
+    Text Name_Localised;
     std::int64_t Payment;
     std::int64_t ProvidedAmount;
     std::int64_t RequiredAmount;
@@ -29,7 +29,7 @@ struct ColonisationConstructionDepot {
     bool ConstructionComplete;
     bool ConstructionFailed;
     double ConstructionProgress;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::vector<ResourcesRequiredItem> ResourcesRequired;
     Timestamp timestamp;

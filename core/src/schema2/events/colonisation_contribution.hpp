@@ -11,8 +11,8 @@ namespace velk_core::schema2::colonisation_contribution {
 // One resource handed over. Lenient, and its localised name is required.
 struct ContributionsItem {
     std::int64_t Amount;
-    std::string Name;
-    std::string Name_Localised;
+    Text Name;
+    Text Name_Localised;
 };
 VELK_RECORD(ContributionsItem, lenient,
     VELK_REQUIRED(Amount),
@@ -22,7 +22,7 @@ VELK_RECORD(ContributionsItem, lenient,
 // Resources contributed to a construction depot.
 struct ColonisationContribution {
     std::vector<ContributionsItem> Contributions;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     Timestamp timestamp;
 };

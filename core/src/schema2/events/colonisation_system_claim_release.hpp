@@ -9,8 +9,8 @@ namespace velk_core::schema2::colonisation_system_claim_release {
 
 // A colonisation claim given up.
 struct ColonisationSystemClaimRelease {
-    std::string event;
-    std::string StarSystem;
+    Text event;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

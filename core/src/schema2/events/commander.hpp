@@ -8,9 +8,9 @@ namespace velk_core::schema2::commander {
 
 // Names the commander whose game the journal follows.
 struct Commander {
-    std::string event;
-    std::string FID;
-    std::string Name;
+    Text event;
+    Text FID;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(Commander, strict,

@@ -11,13 +11,13 @@ namespace velk_core::schema2::commit_crime {
 // A crime the commander committed, with its fine or bounty.
 struct CommitCrime {
     std::optional<std::int64_t> Bounty;
-    std::string CrimeType;
-    std::string event;
-    std::string Faction;
+    Text CrimeType;
+    Text event;
+    Text Faction;
     std::optional<std::int64_t> Fine;
     Timestamp timestamp;
-    std::optional<std::string> Victim;
-    std::optional<std::string> Victim_Localised;
+    std::optional<Text> Victim;
+    std::optional<Text> Victim_Localised;
 };
 VELK_RECORD(CommitCrime, strict,
     VELK_OPTIONAL(Bounty),

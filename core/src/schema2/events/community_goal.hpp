@@ -11,8 +11,8 @@ namespace velk_core::schema2::community_goal {
 
 // The goal's top tier. Its "Bonus" is a text, unlike the goal's own.
 struct TopTier {
-    std::string Bonus;
-    std::string Name;
+    Text Bonus;
+    Text Name;
 };
 VELK_RECORD(TopTier, strict,
     VELK_REQUIRED(Bonus),
@@ -25,14 +25,14 @@ struct CurrentGoalsItem {
     std::int64_t CurrentTotal;
     Timestamp Expiry;
     bool IsComplete;
-    std::string MarketName;
+    Text MarketName;
     std::int64_t NumContributors;
     std::int64_t PlayerContribution;
     std::optional<bool> PlayerInTopRank;
     std::int64_t PlayerPercentileBand;
-    std::string SystemName;
-    std::optional<std::string> TierReached;
-    std::string Title;
+    Text SystemName;
+    std::optional<Text> TierReached;
+    Text Title;
     std::optional<std::int64_t> TopRankSize;
     community_goal::TopTier TopTier;  // qualified: the member shares the type's name
 };
@@ -56,7 +56,7 @@ VELK_RECORD(CurrentGoalsItem, strict,
 // The community goals the commander takes part in.
 struct CommunityGoal {
     std::vector<CurrentGoalsItem> CurrentGoals;
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CommunityGoal, strict,

@@ -10,9 +10,9 @@ namespace velk_core::schema2::community_goal_discard {
 // A community goal discarded.
 struct CommunityGoalDiscard {
     std::int64_t CGID;
-    std::string event;
-    std::string Name;
-    std::string System;
+    Text event;
+    Text Name;
+    Text System;
     Timestamp timestamp;
 };
 VELK_RECORD(CommunityGoalDiscard, strict,

@@ -10,10 +10,10 @@ namespace velk_core::schema2::community_goal_reward {
 // Credits paid out for a community goal.
 struct CommunityGoalReward {
     std::int64_t CGID;
-    std::string event;
-    std::string Name;
+    Text event;
+    Text Name;
     std::int64_t Reward;
-    std::string System;
+    Text System;
     Timestamp timestamp;
 };
 VELK_RECORD(CommunityGoalReward, strict,

@@ -9,7 +9,7 @@ namespace velk_core::schema2::complete_construction {
 // A construction completed. Only the time is kept: every other key
 // of the entry is skipped unread.
 struct CompleteConstruction {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(CompleteConstruction, lenient,

@@ -9,7 +9,7 @@ namespace velk_core::schema2::continued {
 
 // The journal goes on in a further part.
 struct Continued {
-    std::string event;
+    Text event;
     std::int64_t Part{};
     Timestamp timestamp;
 };

@@ -10,9 +10,9 @@ namespace velk_core::schema2::crew_assign {
 // A hired crew member given a role.
 struct CrewAssign {
     std::int64_t CrewID;
-    std::string event;
-    std::string Name;
-    std::string Role;
+    Text event;
+    Text Name;
+    Text Role;
     Timestamp timestamp;
 };
 VELK_RECORD(CrewAssign, strict,

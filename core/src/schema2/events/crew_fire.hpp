@@ -10,8 +10,8 @@ namespace velk_core::schema2::crew_fire {
 // A hired crew member dismissed.
 struct CrewFire {
     std::int64_t CrewID;
-    std::string event;
-    std::string Name;
+    Text event;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(CrewFire, strict,

@@ -12,9 +12,9 @@ struct CrewHire {
     std::int64_t CombatRank;
     std::int64_t Cost;
     std::int64_t CrewID;
-    std::string event;
-    std::string Faction;
-    std::string Name;
+    Text event;
+    Text Faction;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(CrewHire, strict,

@@ -8,8 +8,8 @@ namespace velk_core::schema2::crew_launch_fighter {
 
 // A crew member launched a fighter; unlike its neighbours it always says whether by telepresence.
 struct CrewLaunchFighter {
-    std::string Crew;
-    std::string event;
+    Text Crew;
+    Text event;
     bool Telepresence;
     Timestamp timestamp;
 };

@@ -9,8 +9,8 @@ namespace velk_core::schema2::crew_member_joins {
 
 // Another commander joined the commander's crew.
 struct CrewMemberJoins {
-    std::string Crew;
-    std::string event;
+    Text Crew;
+    Text event;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

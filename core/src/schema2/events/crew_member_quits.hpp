@@ -9,8 +9,8 @@ namespace velk_core::schema2::crew_member_quits {
 
 // Another commander left the commander's crew.
 struct CrewMemberQuits {
-    std::string Crew;
-    std::string event;
+    Text Crew;
+    Text event;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

@@ -9,9 +9,9 @@ namespace velk_core::schema2::crew_member_role_change {
 
 // A member of the commander's crew took a new role.
 struct CrewMemberRoleChange {
-    std::string Crew;
-    std::string event;
-    std::string Role;
+    Text Crew;
+    Text event;
+    Text Role;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

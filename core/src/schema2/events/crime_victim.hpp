@@ -11,11 +11,11 @@ namespace velk_core::schema2::crime_victim {
 // A crime committed against the commander.
 struct CrimeVictim {
     std::optional<std::int64_t> Bounty;
-    std::string CrimeType;
-    std::string event;
+    Text CrimeType;
+    Text event;
     std::optional<std::int64_t> Fine;
-    std::string Offender;
-    std::optional<std::string> Offender_Localised;
+    Text Offender;
+    std::optional<Text> Offender_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(CrimeVictim, strict,

@@ -9,10 +9,10 @@ namespace velk_core::schema2::data_scanned {
 
 // Data scanned from a source of some kind.
 struct DataScanned {
-    std::string event;
+    Text event;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(DataScanned, strict,
     VELK_EVENT_NAME,

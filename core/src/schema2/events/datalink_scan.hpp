@@ -9,9 +9,9 @@ namespace velk_core::schema2::datalink_scan {
 
 // A data link was scanned, with the message it gave.
 struct DatalinkScan {
-    std::string event;
-    std::string Message;
-    std::optional<std::string> Message_Localised;
+    Text event;
+    Text Message;
+    std::optional<Text> Message_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(DatalinkScan, strict,

@@ -9,11 +9,11 @@ namespace velk_core::schema2::datalink_voucher {
 
 // A voucher earned by a data-link scan.
 struct DatalinkVoucher {
-    std::string event;
-    std::string PayeeFaction;
+    Text event;
+    Text PayeeFaction;
     std::int64_t Reward;
     Timestamp timestamp;
-    std::string VictimFaction;
+    Text VictimFaction;
 };
 VELK_RECORD(DatalinkVoucher, strict,
     VELK_EVENT_NAME,

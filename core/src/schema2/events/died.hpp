@@ -11,10 +11,10 @@ namespace velk_core::schema2::died {
 // One member of a wing that killed the commander. Lenient: keys other
 // than the four below are skipped unread.
 struct KillersItem {
-    std::string KillerName;
-    std::optional<std::string> KillerName_Localised;
-    std::string KillerRank;
-    std::string KillerShip;
+    Text KillerName;
+    std::optional<Text> KillerName_Localised;
+    Text KillerRank;
+    Text KillerShip;
 };
 VELK_RECORD(KillersItem, lenient,
     VELK_REQUIRED(KillerName),
@@ -24,11 +24,11 @@ VELK_RECORD(KillersItem, lenient,
 
 // The commander died: a single killer, or a wing of them in `Killers`.
 struct Died {
-    std::string event;
-    std::optional<std::string> KillerName;
-    std::optional<std::string> KillerName_Localised;
-    std::optional<std::string> KillerRank;
-    std::optional<std::string> KillerShip;
+    Text event;
+    std::optional<Text> KillerName;
+    std::optional<Text> KillerName_Localised;
+    std::optional<Text> KillerRank;
+    std::optional<Text> KillerShip;
     std::vector<KillersItem> Killers;
     Timestamp timestamp;
 };

@@ -10,9 +10,9 @@ namespace velk_core::schema2::disbanded_squadron {
 
 // A squadron disbanded.
 struct DisbandedSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(DisbandedSquadron, strict,

@@ -10,7 +10,7 @@ namespace velk_core::schema2::discovery_scan {
 // A discovery scan of a system and the bodies it found.
 struct DiscoveryScan {
     std::int64_t Bodies;
-    std::string event;
+    Text event;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

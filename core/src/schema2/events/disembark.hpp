@@ -11,18 +11,18 @@ namespace velk_core::schema2::disembark {
 // The commander left the ship, SRV or taxi; the station members are
 // given only when disembarking at one.
 struct Disembark {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> ID;
     std::optional<std::int64_t> MarketID;
     bool Multicrew;
     bool OnPlanet;
     bool OnStation;
     bool SRV;
-    std::string StarSystem;
-    std::optional<std::string> StationName;
-    std::optional<std::string> StationType;
+    Text StarSystem;
+    std::optional<Text> StationName;
+    std::optional<Text> StationType;
     std::int64_t SystemAddress;
     bool Taxi;
     Timestamp timestamp;

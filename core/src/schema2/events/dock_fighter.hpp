@@ -9,7 +9,7 @@ namespace velk_core::schema2::dock_fighter {
 
 // A ship-launched fighter docked with its mother ship.
 struct DockFighter {
-    std::string event;
+    Text event;
     std::int64_t ID;
     Timestamp timestamp;
 };

@@ -10,10 +10,10 @@ namespace velk_core::schema2::dock_srv {
 
 // A surface vehicle docked with its ship.
 struct DockSRV {
-    std::string event;
+    Text event;
     std::int64_t ID;
-    std::optional<std::string> SRVType;
-    std::optional<std::string> SRVType_Localised;
+    std::optional<Text> SRVType;
+    std::optional<Text> SRVType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(DockSRV, strict,

@@ -22,8 +22,8 @@ VELK_RECORD(LandingPads, strict,
 
 // The faction that controls the station, with its state.
 struct StationFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(StationFaction, strict,
     VELK_OPTIONAL(FactionState),
@@ -31,8 +31,8 @@ VELK_RECORD(StationFaction, strict,
 
 // One of the station's economies and its share.
 struct StationEconomiesItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Proportion;
 };
 VELK_RECORD(StationEconomiesItem, strict,
@@ -45,23 +45,23 @@ struct Docked {
     std::optional<bool> ActiveFine;
     std::optional<bool> CockpitBreach;
     double DistFromStarLS;
-    std::string event;
+    Text event;
     std::optional<docked::LandingPads> LandingPads;  // qualified: the member shares the type's name
     std::int64_t MarketID;
     std::optional<bool> Multicrew;
-    std::string StarSystem;
-    std::optional<std::string> StationAllegiance;
+    Text StarSystem;
+    std::optional<Text> StationAllegiance;
     std::vector<StationEconomiesItem> StationEconomies;
-    std::optional<std::string> StationEconomy;
-    std::optional<std::string> StationEconomy_Localised;
+    std::optional<Text> StationEconomy;
+    std::optional<Text> StationEconomy_Localised;
     std::optional<docked::StationFaction> StationFaction;  // qualified: the member shares the type's name
-    std::string StationGovernment;
-    std::optional<std::string> StationGovernment_Localised;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::vector<std::string> StationServices;
-    std::optional<std::string> StationState;
-    std::string StationType;
+    Text StationGovernment;
+    std::optional<Text> StationGovernment_Localised;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    std::vector<Text> StationServices;
+    std::optional<Text> StationState;
+    Text StationType;
     std::int64_t SystemAddress;
     std::optional<bool> Taxi;
     Timestamp timestamp;

@@ -10,11 +10,11 @@ namespace velk_core::schema2::docking_cancelled {
 
 // The commander cancelled a docking request.
 struct DockingCancelled {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(DockingCancelled, strict,

@@ -10,12 +10,12 @@ namespace velk_core::schema2::docking_denied {
 
 // The station refused docking, for the reason given.
 struct DockingDenied {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string Reason;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text Reason;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(DockingDenied, strict,

@@ -10,12 +10,12 @@ namespace velk_core::schema2::docking_granted {
 
 // The station granted docking on the landing pad given.
 struct DockingGranted {
-    std::string event;
+    Text event;
     std::int64_t LandingPad;
     std::int64_t MarketID;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(DockingGranted, strict,

@@ -21,12 +21,12 @@ VELK_RECORD(LandingPads, strict,
 
 // The commander asked a station for docking.
 struct DockingRequested {
-    std::string event;
+    Text event;
     std::optional<docking_requested::LandingPads> LandingPads;  // qualified: the member shares the type's name
     std::int64_t MarketID;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(DockingRequested, strict,

@@ -10,11 +10,11 @@ namespace velk_core::schema2::docking_timeout {
 
 // A granted docking ran out of time; the station may go unnamed.
 struct DockingTimeout {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> MarketID;
-    std::optional<std::string> StationName;
-    std::optional<std::string> StationName_Localised;
-    std::optional<std::string> StationType;
+    std::optional<Text> StationName;
+    std::optional<Text> StationName_Localised;
+    std::optional<Text> StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(DockingTimeout, strict,

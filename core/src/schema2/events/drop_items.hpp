@@ -11,13 +11,13 @@ namespace velk_core::schema2::drop_items {
 // Items put down on foot.
 struct DropItems {
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
     Timestamp timestamp;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(DropItems, strict,
     VELK_REQUIRED(Count),

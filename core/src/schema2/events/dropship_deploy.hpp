@@ -9,12 +9,12 @@ namespace velk_core::schema2::dropship_deploy {
 
 // The dropship set the commander down.
 struct DropshipDeploy {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string event;
+    Text event;
     bool OnPlanet;
     bool OnStation;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

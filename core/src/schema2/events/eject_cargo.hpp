@@ -12,12 +12,12 @@ namespace velk_core::schema2::eject_cargo {
 struct EjectCargo {
     bool Abandoned;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> MissionID;
-    std::optional<std::string> PowerplayOrigin;
+    std::optional<Text> PowerplayOrigin;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(EjectCargo, strict,
     VELK_REQUIRED(Abandoned),

@@ -11,8 +11,8 @@ namespace velk_core::schema2::embark {
 
 // One crew member aboard, by name and role.
 struct CrewItem {
-    std::string Name;
-    std::string Role;
+    Text Name;
+    Text Role;
 };
 VELK_RECORD(CrewItem, strict,
     VELK_REQUIRED(Name),
@@ -21,19 +21,19 @@ VELK_RECORD(CrewItem, strict,
 // The commander boarded the ship, SRV or taxi; the station members are
 // given only when boarding at one.
 struct Embark {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
     std::vector<CrewItem> Crew;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> ID;
     std::optional<std::int64_t> MarketID;
     bool Multicrew;
     bool OnPlanet;
     bool OnStation;
     bool SRV;
-    std::string StarSystem;
-    std::optional<std::string> StationName;
-    std::optional<std::string> StationType;
+    Text StarSystem;
+    std::optional<Text> StationName;
+    std::optional<Text> StationType;
     std::int64_t SystemAddress;
     bool Taxi;
     Timestamp timestamp;

@@ -9,7 +9,7 @@ namespace velk_core::schema2::end_crew_session {
 
 // The commander ended the multicrew session on their ship.
 struct EndCrewSession {
-    std::string event;
+    Text event;
     bool OnCrime;
     std::optional<bool> Telepresence;
     Timestamp timestamp;

@@ -11,17 +11,17 @@ namespace velk_core::schema2::engineer_contribution {
 // A commodity or a material given to an engineer. `Commodity` and `Material`
 // are independent: either, both or neither may be present.
 struct EngineerContribution {
-    std::optional<std::string> Commodity;
-    std::optional<std::string> Commodity_Localised;
-    std::string Engineer;
+    std::optional<Text> Commodity;
+    std::optional<Text> Commodity_Localised;
+    Text Engineer;
     std::int64_t EngineerID;
-    std::string event;
-    std::optional<std::string> Material;
-    std::optional<std::string> Material_Localised;
+    Text event;
+    std::optional<Text> Material;
+    std::optional<Text> Material_Localised;
     std::int64_t Quantity;
     Timestamp timestamp;
     std::int64_t TotalQuantity;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(EngineerContribution, strict,
     VELK_OPTIONAL(Commodity),

@@ -12,8 +12,8 @@ namespace velk_core::schema2::engineer_craft {
 // A material used up by the craft.
 struct IngredientsItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(IngredientsItem, strict,
     VELK_REQUIRED(Count),
@@ -23,12 +23,12 @@ VELK_RECORD(IngredientsItem, strict,
 // One module property after the craft. `LessIsGood` is an integer in the
 // journal, not a flag.
 struct ModifiersItem {
-    std::string Label;
+    Text Label;
     std::int64_t LessIsGood;
     std::optional<double> OriginalValue;
     std::optional<double> Value;
-    std::optional<std::string> ValueStr;
-    std::optional<std::string> ValueStr_Localised;
+    std::optional<Text> ValueStr;
+    std::optional<Text> ValueStr_Localised;
 };
 VELK_RECORD(ModifiersItem, strict,
     VELK_REQUIRED(Label),
@@ -40,20 +40,20 @@ VELK_RECORD(ModifiersItem, strict,
 
 // One crafting step at an engineer on the module in `Slot`.
 struct EngineerCraft {
-    std::optional<std::string> ApplyExperimentalEffect;
+    std::optional<Text> ApplyExperimentalEffect;
     std::int64_t BlueprintID;
-    std::string BlueprintName;
-    std::optional<std::string> Engineer;
+    Text BlueprintName;
+    std::optional<Text> Engineer;
     std::int64_t EngineerID;
-    std::string event;
-    std::optional<std::string> ExperimentalEffect;
-    std::optional<std::string> ExperimentalEffect_Localised;
+    Text event;
+    std::optional<Text> ExperimentalEffect;
+    std::optional<Text> ExperimentalEffect_Localised;
     std::vector<IngredientsItem> Ingredients;
     std::int64_t Level;
     std::vector<ModifiersItem> Modifiers;
-    std::string Module;
+    Text Module;
     double Quality;
-    std::string Slot;
+    Text Slot;
     Timestamp timestamp;
 };
 VELK_RECORD(EngineerCraft, strict,

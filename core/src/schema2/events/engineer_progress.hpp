@@ -11,9 +11,9 @@ namespace velk_core::schema2::engineer_progress {
 
 // The standing with one engineer (list form).
 struct EngineersItem {
-    std::string Engineer;
+    Text Engineer;
     std::int64_t EngineerID;
-    std::string Progress;
+    Text Progress;
     std::optional<std::int64_t> Rank;
     std::optional<std::int64_t> RankProgress;
 };
@@ -28,11 +28,11 @@ VELK_RECORD(EngineersItem, strict,
 // at the top level. Reading demands neither form; the state tracker checks
 // which combinations make sense.
 struct EngineerProgress {
-    std::optional<std::string> Engineer;
+    std::optional<Text> Engineer;
     std::optional<std::int64_t> EngineerID;
     std::vector<EngineersItem> Engineers;
-    std::string event;
-    std::optional<std::string> Progress;
+    Text event;
+    std::optional<Text> Progress;
     std::optional<std::int64_t> Rank;
     std::optional<std::int64_t> RankProgress;
     Timestamp timestamp;

@@ -9,9 +9,9 @@ namespace velk_core::schema2::escape_interdiction {
 
 // The commander escaped an interdiction.
 struct EscapeInterdiction {
-    std::string event;
-    std::string Interdictor;
-    std::optional<std::string> Interdictor_Localised;
+    Text event;
+    Text Interdictor;
+    std::optional<Text> Interdictor_Localised;
     bool IsPlayer;
     std::optional<bool> IsThargoid;
     Timestamp timestamp;

@@ -10,13 +10,13 @@ namespace velk_core::schema2::faction_kill_bond {
 
 // A combat bond awarded in a conflict zone.
 struct FactionKillBond {
-    std::string AwardingFaction;
-    std::optional<std::string> AwardingFaction_Localised;
-    std::string event;
+    Text AwardingFaction;
+    std::optional<Text> AwardingFaction_Localised;
+    Text event;
     std::int64_t Reward;
     Timestamp timestamp;
-    std::string VictimFaction;
-    std::optional<std::string> VictimFaction_Localised;
+    Text VictimFaction;
+    std::optional<Text> VictimFaction_Localised;
 };
 VELK_RECORD(FactionKillBond, strict,
     VELK_REQUIRED(AwardingFaction),

@@ -13,8 +13,8 @@ namespace velk_core::schema2::fc_materials {
 struct ItemsItem {
     std::int64_t Demand;
     std::int64_t id;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Price;
     std::int64_t Stock;
 };
@@ -30,9 +30,9 @@ VELK_RECORD(ItemsItem, strict,
 // "FCMaterials.json". `CarrierID` is a text here, unlike in every other
 // carrier record.
 struct FCMaterials {
-    std::string CarrierID;
-    std::string CarrierName;
-    std::string event;
+    Text CarrierID;
+    Text CarrierName;
+    Text event;
     std::vector<ItemsItem> Items;
     std::int64_t MarketID;
     Timestamp timestamp;

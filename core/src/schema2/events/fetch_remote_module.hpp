@@ -10,13 +10,13 @@ namespace velk_core::schema2::fetch_remote_module {
 
 // A stored module sent for from another station.
 struct FetchRemoteModule {
-    std::string event;
+    Text event;
     std::int64_t ServerId;  // ends in a small d, unlike ShipID
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
     std::int64_t StorageSlot;
-    std::string StoredItem;
-    std::optional<std::string> StoredItem_Localised;
+    Text StoredItem;
+    std::optional<Text> StoredItem_Localised;
     Timestamp timestamp;
     std::int64_t TransferCost;
     std::int64_t TransferTime;

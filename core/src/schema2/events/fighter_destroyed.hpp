@@ -10,7 +10,7 @@ namespace velk_core::schema2::fighter_destroyed {
 
 // A ship-launched fighter was destroyed.
 struct FighterDestroyed {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> ID;
     Timestamp timestamp;
 };

@@ -9,9 +9,9 @@ namespace velk_core::schema2::fighter_rebuilt {
 
 // A ship-launched fighter was rebuilt in its hangar.
 struct FighterRebuilt {
-    std::string event;
+    Text event;
     std::int64_t ID;
-    std::string Loadout;
+    Text Loadout;
     Timestamp timestamp;
 };
 VELK_RECORD(FighterRebuilt, strict,

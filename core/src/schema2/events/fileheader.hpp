@@ -9,10 +9,10 @@ namespace velk_core::schema2::fileheader {
 
 // The header entry of a journal file: the game's version, build and language.
 struct Fileheader {
-    std::string build;
-    std::string event;
-    std::string gameversion;
-    std::string language;
+    Text build;
+    Text event;
+    Text gameversion;
+    Text language;
     bool Odyssey{};
     std::int64_t part{};
     Timestamp timestamp;

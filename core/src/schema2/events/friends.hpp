@@ -8,9 +8,9 @@ namespace velk_core::schema2::friends {
 
 // One of the commander's friends changed status.
 struct Friends {
-    std::string event;
-    std::string Name;
-    std::string Status;
+    Text event;
+    Text Name;
+    Text Status;
     Timestamp timestamp;
 };
 VELK_RECORD(Friends, strict,

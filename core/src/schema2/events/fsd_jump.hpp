@@ -14,13 +14,13 @@ namespace velk_core::schema2::fsd_jump {
 // does not change what the type name means.
 
 struct ActiveStatesItem {
-    std::string State;
+    Text State;
 };
 VELK_RECORD(ActiveStatesItem, strict,
     VELK_REQUIRED(State))
 
 struct PendingStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(PendingStatesItem, strict,
@@ -28,7 +28,7 @@ VELK_RECORD(PendingStatesItem, strict,
     VELK_REQUIRED(Trend))
 
 struct RecoveringStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(RecoveringStatesItem, strict,
@@ -37,16 +37,16 @@ VELK_RECORD(RecoveringStatesItem, strict,
 
 struct FactionsItem {
     std::vector<ActiveStatesItem> ActiveStates;
-    std::string Allegiance;
-    std::string FactionState;
-    std::string Government;
+    Text Allegiance;
+    Text FactionState;
+    Text Government;
     std::optional<bool> HappiestSystem;
-    std::string Happiness;
-    std::optional<std::string> Happiness_Localised;
+    Text Happiness;
+    std::optional<Text> Happiness_Localised;
     std::optional<bool> HomeSystem;
     double Influence;
     double MyReputation;
-    std::string Name;
+    Text Name;
     std::vector<PendingStatesItem> PendingStates;
     std::vector<RecoveringStatesItem> RecoveringStates;
     std::optional<bool> SquadronFaction;
@@ -68,17 +68,17 @@ VELK_RECORD(FactionsItem, strict,
     VELK_OPTIONAL(SquadronFaction))
 
 struct SystemFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(SystemFaction, strict,
     VELK_OPTIONAL(FactionState),
     VELK_REQUIRED(Name))
 
 struct Faction1 {
-    std::string Name;
-    std::string Stake;
-    std::optional<std::string> Stake_Localised;
+    Text Name;
+    Text Stake;
+    std::optional<Text> Stake_Localised;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction1, strict,
@@ -90,9 +90,9 @@ VELK_RECORD(Faction1, strict,
 // Here the second side of a conflict carries "Stake_Localised" like the first;
 // the other arrival records do not accept it.
 struct Faction2 {
-    std::string Name;
-    std::string Stake;
-    std::optional<std::string> Stake_Localised;
+    Text Name;
+    Text Stake;
+    std::optional<Text> Stake_Localised;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction2, strict,
@@ -104,8 +104,8 @@ VELK_RECORD(Faction2, strict,
 struct ConflictsItem {
     fsd_jump::Faction1 Faction1;
     fsd_jump::Faction2 Faction2;
-    std::string Status;
-    std::string WarType;
+    Text Status;
+    Text WarType;
 };
 VELK_RECORD(ConflictsItem, strict,
     VELK_REQUIRED(Faction1),
@@ -115,17 +115,17 @@ VELK_RECORD(ConflictsItem, strict,
 
 struct PowerplayConflictProgressItem {
     double ConflictProgress;
-    std::string Power;
+    Text Power;
 };
 VELK_RECORD(PowerplayConflictProgressItem, strict,
     VELK_REQUIRED(ConflictProgress),
     VELK_REQUIRED(Power))
 
 struct ThargoidWar {
-    std::string CurrentState;
-    std::optional<std::string> EstimatedRemainingTime;
-    std::optional<std::string> NextStateFailure;
-    std::optional<std::string> NextStateSuccess;
+    Text CurrentState;
+    std::optional<Text> EstimatedRemainingTime;
+    std::optional<Text> NextStateFailure;
+    std::optional<Text> NextStateSuccess;
     std::optional<std::int64_t> RemainingPorts;
     bool SuccessStateReached;
     std::optional<double> WarProgress;
@@ -140,13 +140,13 @@ VELK_RECORD(ThargoidWar, strict,
     VELK_OPTIONAL(WarProgress))
 
 struct FSDJump {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string BodyType;
+    Text BodyType;
     std::optional<std::int64_t> BoostUsed;
     std::vector<ConflictsItem> Conflicts;
-    std::optional<std::string> ControllingPower;
-    std::string event;
+    std::optional<Text> ControllingPower;
+    Text event;
     std::vector<FactionsItem> Factions;
     double FuelLevel;
     double FuelUsed;
@@ -154,24 +154,24 @@ struct FSDJump {
     std::optional<bool> Multicrew;
     std::int64_t Population;
     std::vector<PowerplayConflictProgressItem> PowerplayConflictProgress;
-    std::optional<std::string> PowerplayState;
+    std::optional<Text> PowerplayState;
     std::optional<double> PowerplayStateControlProgress;
     std::optional<std::int64_t> PowerplayStateReinforcement;
     std::optional<std::int64_t> PowerplayStateUndermining;
-    std::vector<std::string> Powers;
+    std::vector<Text> Powers;
     Position StarPos;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
-    std::string SystemAllegiance;
-    std::string SystemEconomy;
-    std::optional<std::string> SystemEconomy_Localised;
+    Text SystemAllegiance;
+    Text SystemEconomy;
+    std::optional<Text> SystemEconomy_Localised;
     std::optional<fsd_jump::SystemFaction> SystemFaction;
-    std::string SystemGovernment;
-    std::optional<std::string> SystemGovernment_Localised;
-    std::string SystemSecondEconomy;
-    std::optional<std::string> SystemSecondEconomy_Localised;
-    std::string SystemSecurity;
-    std::optional<std::string> SystemSecurity_Localised;
+    Text SystemGovernment;
+    std::optional<Text> SystemGovernment_Localised;
+    Text SystemSecondEconomy;
+    std::optional<Text> SystemSecondEconomy_Localised;
+    Text SystemSecurity;
+    std::optional<Text> SystemSecurity_Localised;
     std::optional<bool> Taxi;
     std::optional<fsd_jump::ThargoidWar> ThargoidWar;
     Timestamp timestamp;

@@ -10,10 +10,10 @@ namespace velk_core::schema2::fsd_target {
 
 // The star system targeted for the next hyperspace jump.
 struct FSDTarget {
-    std::string event;
-    std::string Name;
+    Text event;
+    Text Name;
     std::optional<std::int64_t> RemainingJumpsInRoute;
-    std::string StarClass;
+    Text StarClass;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

@@ -10,9 +10,9 @@ namespace velk_core::schema2::fss_all_bodies_found {
 // Every body of a system has been found.
 struct FSSAllBodiesFound {
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t SystemAddress;
-    std::string SystemName;
+    Text SystemName;
     Timestamp timestamp;
 };
 VELK_RECORD(FSSAllBodiesFound, strict,

@@ -12,8 +12,8 @@ namespace velk_core::schema2::fss_body_signals {
 // One signal type with its count.
 struct SignalsItem {
     std::int64_t Count;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(SignalsItem, strict,
     VELK_REQUIRED(Count),
@@ -23,8 +23,8 @@ VELK_RECORD(SignalsItem, strict,
 // The signals the full-spectrum scanner detected on one body.
 struct FSSBodySignals {
     std::int64_t BodyID;
-    std::string BodyName;
-    std::string event;
+    Text BodyName;
+    Text event;
     std::vector<SignalsItem> Signals;
     std::int64_t SystemAddress;
     Timestamp timestamp;

@@ -10,11 +10,11 @@ namespace velk_core::schema2::fss_discovery_scan {
 // A full-spectrum discovery scan of a system and its progress.
 struct FSSDiscoveryScan {
     std::int64_t BodyCount;
-    std::string event;
+    Text event;
     std::int64_t NonBodyCount;
     double Progress;
     std::int64_t SystemAddress;
-    std::string SystemName;
+    Text SystemName;
     Timestamp timestamp;
 };
 VELK_RECORD(FSSDiscoveryScan, strict,

@@ -10,23 +10,23 @@ namespace velk_core::schema2::fss_signal_discovered {
 
 // One signal source found by the full-spectrum scanner.
 struct FSSSignalDiscovered {
-    std::string event;
+    Text event;
     std::optional<bool> IsStation;
-    std::optional<std::string> OpposingPower;
-    std::string SignalName;
-    std::optional<std::string> SignalName_Localised;
-    std::optional<std::string> SignalType;
-    std::optional<std::string> SpawningFaction;
-    std::optional<std::string> SpawningFaction_Localised;
-    std::optional<std::string> SpawningPower;
-    std::optional<std::string> SpawningState;
-    std::optional<std::string> SpawningState_Localised;
+    std::optional<Text> OpposingPower;
+    Text SignalName;
+    std::optional<Text> SignalName_Localised;
+    std::optional<Text> SignalType;
+    std::optional<Text> SpawningFaction;
+    std::optional<Text> SpawningFaction_Localised;
+    std::optional<Text> SpawningPower;
+    std::optional<Text> SpawningState;
+    std::optional<Text> SpawningState_Localised;
     std::int64_t SystemAddress;
     std::optional<std::int64_t> ThreatLevel;
     std::optional<double> TimeRemaining;
     Timestamp timestamp;
-    std::optional<std::string> USSType;
-    std::optional<std::string> USSType_Localised;
+    std::optional<Text> USSType;
+    std::optional<Text> USSType_Localised;
 };
 VELK_RECORD(FSSSignalDiscovered, strict,
     VELK_EVENT_NAME,

@@ -8,7 +8,7 @@ namespace velk_core::schema2::fuel_scoop {
 
 // Fuel scooped from a star, and the tank's new total.
 struct FuelScoop {
-    std::string event;
+    Text event;
     double Scooped;
     Timestamp timestamp;
     double Total;

@@ -10,7 +10,7 @@ namespace velk_core::schema2::heat_damage {
 
 // The ship takes damage from overheating.
 struct HeatDamage {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> ID;
     Timestamp timestamp;
 };

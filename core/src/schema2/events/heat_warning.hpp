@@ -9,7 +9,7 @@ namespace velk_core::schema2::heat_warning {
 // The ship's heat passed the warning level.
 // Lenient: whatever else the game puts in the entry is skipped unread.
 struct HeatWarning {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(HeatWarning, lenient,

@@ -8,9 +8,9 @@ namespace velk_core::schema2::holoscreen_hacked {
 
 // A station's holo-screens were hacked from one power to another.
 struct HoloscreenHacked {
-    std::string event;
-    std::string PowerAfter;
-    std::string PowerBefore;
+    Text event;
+    Text PowerAfter;
+    Text PowerBefore;
     Timestamp timestamp;
 };
 VELK_RECORD(HoloscreenHacked, strict,

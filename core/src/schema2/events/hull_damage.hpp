@@ -9,7 +9,7 @@ namespace velk_core::schema2::hull_damage {
 
 // The hull of the ship or of a fighter was damaged.
 struct HullDamage {
-    std::string event;
+    Text event;
     std::optional<bool> Fighter;
     double Health;
     bool PlayerPilot;

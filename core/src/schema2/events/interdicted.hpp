@@ -11,13 +11,13 @@ namespace velk_core::schema2::interdicted {
 // The commander was interdicted by someone else.
 struct Interdicted {
     std::optional<std::int64_t> CombatRank;
-    std::string event;
-    std::optional<std::string> Faction;
-    std::optional<std::string> Interdictor;
-    std::optional<std::string> Interdictor_Localised;
+    Text event;
+    std::optional<Text> Faction;
+    std::optional<Text> Interdictor;
+    std::optional<Text> Interdictor_Localised;
     bool IsPlayer;
     std::optional<bool> IsThargoid;
-    std::optional<std::string> Power;
+    std::optional<Text> Power;
     bool Submitted;
     Timestamp timestamp;
 };

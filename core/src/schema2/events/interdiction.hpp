@@ -11,12 +11,12 @@ namespace velk_core::schema2::interdiction {
 // The commander interdicted another ship.
 struct Interdiction {
     std::optional<std::int64_t> CombatRank;
-    std::string event;
-    std::optional<std::string> Faction;
-    std::string Interdicted;
-    std::optional<std::string> Interdicted_Localised;
+    Text event;
+    std::optional<Text> Faction;
+    Text Interdicted;
+    std::optional<Text> Interdicted_Localised;
     bool IsPlayer;
-    std::optional<std::string> Power;
+    std::optional<Text> Power;
     std::optional<bool> Submitted;
     bool Success;
     Timestamp timestamp;

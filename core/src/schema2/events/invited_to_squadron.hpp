@@ -10,9 +10,9 @@ namespace velk_core::schema2::invited_to_squadron {
 
 // An invitation into a squadron; the game does not always name its identifier.
 struct InvitedToSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(InvitedToSquadron, strict,

@@ -9,7 +9,7 @@ namespace velk_core::schema2::jet_cone_boost {
 // A boost taken from a neutron star's or white dwarf's jet cone.
 struct JetConeBoost {
     double BoostValue;
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(JetConeBoost, strict,

@@ -9,9 +9,9 @@ namespace velk_core::schema2::jet_cone_damage {
 
 // A module damaged while flying through a jet cone.
 struct JetConeDamage {
-    std::string event;
-    std::string Module;
-    std::optional<std::string> Module_Localised;
+    Text event;
+    Text Module;
+    std::optional<Text> Module_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(JetConeDamage, strict,

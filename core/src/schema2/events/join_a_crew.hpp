@@ -9,8 +9,8 @@ namespace velk_core::schema2::join_a_crew {
 
 // The commander joined another commander's crew.
 struct JoinACrew {
-    std::string Captain;
-    std::string event;
+    Text Captain;
+    Text event;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

@@ -10,9 +10,9 @@ namespace velk_core::schema2::joined_squadron {
 
 // The commander joined a squadron.
 struct JoinedSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(JoinedSquadron, strict,

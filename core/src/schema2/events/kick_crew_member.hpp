@@ -9,8 +9,8 @@ namespace velk_core::schema2::kick_crew_member {
 
 // The commander removed a member from their crew.
 struct KickCrewMember {
-    std::string Crew;
-    std::string event;
+    Text Crew;
+    Text event;
     bool OnCrime;
     std::optional<bool> Telepresence;
     Timestamp timestamp;

@@ -10,9 +10,9 @@ namespace velk_core::schema2::kicked_from_squadron {
 
 // The commander was removed from a squadron.
 struct KickedFromSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(KickedFromSquadron, strict,

@@ -8,9 +8,9 @@ namespace velk_core::schema2::launch_drone {
 
 // One limpet drone launched.
 struct LaunchDrone {
-    std::string event;
+    Text event;
     Timestamp timestamp;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(LaunchDrone, strict,
     VELK_EVENT_NAME,

@@ -9,9 +9,9 @@ namespace velk_core::schema2::launch_fighter {
 
 // A fighter was launched from the ship.
 struct LaunchFighter {
-    std::string event;
+    Text event;
     std::int64_t ID;
-    std::string Loadout;
+    Text Loadout;
     bool PlayerControlled;
     Timestamp timestamp;
 };

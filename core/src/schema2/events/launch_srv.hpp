@@ -10,12 +10,12 @@ namespace velk_core::schema2::launch_srv {
 
 // A surface vehicle was launched from the ship.
 struct LaunchSRV {
-    std::string event;
+    Text event;
     std::int64_t ID;
-    std::string Loadout;
+    Text Loadout;
     bool PlayerControlled;
-    std::optional<std::string> SRVType;
-    std::optional<std::string> SRVType_Localised;
+    std::optional<Text> SRVType;
+    std::optional<Text> SRVType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(LaunchSRV, strict,

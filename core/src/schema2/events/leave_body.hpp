@@ -9,10 +9,10 @@ namespace velk_core::schema2::leave_body {
 
 // The ship left the vicinity of a body.
 struct LeaveBody {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string event;
-    std::string StarSystem;
+    Text event;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

@@ -10,9 +10,9 @@ namespace velk_core::schema2::left_squadron {
 
 // The commander left a squadron.
 struct LeftSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(LeftSquadron, strict,

@@ -12,25 +12,25 @@ namespace velk_core::schema2::load_game {
 // which mode and content. "build", "gameversion" and "language" are
 // lower-case keys, as the game writes them.
 struct LoadGame {
-    std::optional<std::string> build;
-    std::string Commander;
+    std::optional<Text> build;
+    Text Commander;
     std::int64_t Credits{};
-    std::string event;
-    std::string FID;
+    Text event;
+    Text FID;
     std::optional<double> FuelCapacity;
     std::optional<double> FuelLevel;
-    std::optional<std::string> GameMode;
-    std::optional<std::string> gameversion;
-    std::optional<std::string> Group;
+    std::optional<Text> GameMode;
+    std::optional<Text> gameversion;
+    std::optional<Text> Group;
     bool Horizons{};
-    std::optional<std::string> language;
+    std::optional<Text> language;
     std::int64_t Loan{};
     std::optional<bool> Odyssey;
-    std::optional<std::string> Ship;
+    std::optional<Text> Ship;
     std::optional<std::int64_t> ShipID;
-    std::optional<std::string> ShipIdent;
-    std::optional<std::string> Ship_Localised;
-    std::optional<std::string> ShipName;
+    std::optional<Text> ShipIdent;
+    std::optional<Text> Ship_Localised;
+    std::optional<Text> ShipName;
     std::optional<bool> StartDead;
     std::optional<bool> StartLanded;
     Timestamp timestamp;

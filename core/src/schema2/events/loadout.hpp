@@ -12,12 +12,12 @@ namespace velk_core::schema2::loadout {
 // One modifier of a module's engineering: a changed value given as numbers,
 // or as a text with its display form.
 struct ModifiersItem {
-    std::string Label;
+    Text Label;
     std::optional<std::int64_t> LessIsGood;  // an integer in the journal, not a flag
     std::optional<double> OriginalValue;
     std::optional<double> Value;
-    std::optional<std::string> ValueStr;
-    std::optional<std::string> ValueStr_Localised;
+    std::optional<Text> ValueStr;
+    std::optional<Text> ValueStr_Localised;
 };
 VELK_RECORD(ModifiersItem, strict,
     VELK_REQUIRED(Label),
@@ -31,11 +31,11 @@ VELK_RECORD(ModifiersItem, strict,
 // the modifiers it brings.
 struct Engineering {
     std::int64_t BlueprintID;
-    std::string BlueprintName;
-    std::optional<std::string> Engineer;
+    Text BlueprintName;
+    std::optional<Text> Engineer;
     std::int64_t EngineerID;
-    std::optional<std::string> ExperimentalEffect;
-    std::optional<std::string> ExperimentalEffect_Localised;
+    std::optional<Text> ExperimentalEffect;
+    std::optional<Text> ExperimentalEffect_Localised;
     std::int64_t Level;
     std::vector<ModifiersItem> Modifiers;
     double Quality;
@@ -58,10 +58,10 @@ struct ModulesItem {
     std::optional<std::int64_t> AmmoInHopper;
     std::optional<loadout::Engineering> Engineering;  // qualified: the member shares the type's name
     double Health;
-    std::string Item;
+    Text Item;
     bool On;
     std::int64_t Priority;
-    std::string Slot;
+    Text Slot;
     std::optional<std::int64_t> Value;  // the module's value in credits; unrelated to a modifier's Value
 };
 VELK_RECORD(ModulesItem, strict,
@@ -88,7 +88,7 @@ VELK_RECORD(FuelCapacity, strict,
 // module. The state tracker rebuilds the ship from it.
 struct Loadout {
     std::int64_t CargoCapacity;
-    std::string event;
+    Text event;
     loadout::FuelCapacity FuelCapacity;  // qualified: the member shares the type's name
     std::optional<bool> Hot;
     double HullHealth;
@@ -97,10 +97,10 @@ struct Loadout {
     std::vector<ModulesItem> Modules;
     std::optional<std::int64_t> ModulesValue;
     std::int64_t Rebuy;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
-    std::string ShipIdent;
-    std::string ShipName;
+    Text ShipIdent;
+    Text ShipName;
     Timestamp timestamp;
     double UnladenMass;
 };

@@ -12,18 +12,18 @@ namespace velk_core::schema2::loadout_remove_module {
 // A module removed from a slot of a suit loadout.
 struct LoadoutRemoveModule {
     std::int64_t Class;
-    std::string event;
+    Text event;
     std::int64_t LoadoutID;
-    std::string LoadoutName;
-    std::string ModuleName;
-    std::optional<std::string> ModuleName_Localised;
-    std::string SlotName;
+    Text LoadoutName;
+    Text ModuleName;
+    std::optional<Text> ModuleName_Localised;
+    Text SlotName;
     std::int64_t SuitID;
     std::int64_t SuitModuleID;
-    std::string SuitName;
-    std::optional<std::string> SuitName_Localised;
+    Text SuitName;
+    std::optional<Text> SuitName_Localised;
     Timestamp timestamp;
-    std::vector<std::string> WeaponMods;
+    std::vector<Text> WeaponMods;
 };
 VELK_RECORD(LoadoutRemoveModule, strict,
     VELK_REQUIRED(Class),

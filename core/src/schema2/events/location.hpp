@@ -15,13 +15,13 @@ namespace velk_core::schema2::location {
 // type name means.
 
 struct ActiveStatesItem {
-    std::string State;
+    Text State;
 };
 VELK_RECORD(ActiveStatesItem, strict,
     VELK_REQUIRED(State))
 
 struct PendingStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(PendingStatesItem, strict,
@@ -29,7 +29,7 @@ VELK_RECORD(PendingStatesItem, strict,
     VELK_REQUIRED(Trend))
 
 struct RecoveringStatesItem {
-    std::string State;
+    Text State;
     std::int64_t Trend;
 };
 VELK_RECORD(RecoveringStatesItem, strict,
@@ -38,16 +38,16 @@ VELK_RECORD(RecoveringStatesItem, strict,
 
 struct FactionsItem {
     std::vector<ActiveStatesItem> ActiveStates;
-    std::string Allegiance;
-    std::string FactionState;
-    std::string Government;
+    Text Allegiance;
+    Text FactionState;
+    Text Government;
     std::optional<bool> HappiestSystem;
-    std::string Happiness;
-    std::optional<std::string> Happiness_Localised;
+    Text Happiness;
+    std::optional<Text> Happiness_Localised;
     std::optional<bool> HomeSystem;
     double Influence;
     double MyReputation;
-    std::string Name;
+    Text Name;
     std::vector<PendingStatesItem> PendingStates;
     std::vector<RecoveringStatesItem> RecoveringStates;
     std::optional<bool> SquadronFaction;
@@ -69,8 +69,8 @@ VELK_RECORD(FactionsItem, strict,
     VELK_OPTIONAL(SquadronFaction))
 
 struct SystemFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(SystemFaction, strict,
     VELK_OPTIONAL(FactionState),
@@ -79,16 +79,16 @@ VELK_RECORD(SystemFaction, strict,
 // The station's controlling faction, with its state (the carrier-jump copy
 // has only the name).
 struct StationFaction {
-    std::optional<std::string> FactionState;
-    std::string Name;
+    std::optional<Text> FactionState;
+    Text Name;
 };
 VELK_RECORD(StationFaction, strict,
     VELK_OPTIONAL(FactionState),
     VELK_REQUIRED(Name))
 
 struct StationEconomiesItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Proportion;
 };
 VELK_RECORD(StationEconomiesItem, strict,
@@ -97,9 +97,9 @@ VELK_RECORD(StationEconomiesItem, strict,
     VELK_REQUIRED(Proportion))
 
 struct Faction1 {
-    std::string Name;
-    std::string Stake;
-    std::optional<std::string> Stake_Localised;
+    Text Name;
+    Text Stake;
+    std::optional<Text> Stake_Localised;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction1, strict,
@@ -111,8 +111,8 @@ VELK_RECORD(Faction1, strict,
 // Unlike the first side, the second side of a conflict takes no
 // "Stake_Localised" here.
 struct Faction2 {
-    std::string Name;
-    std::string Stake;
+    Text Name;
+    Text Stake;
     std::int64_t WonDays;
 };
 VELK_RECORD(Faction2, strict,
@@ -123,8 +123,8 @@ VELK_RECORD(Faction2, strict,
 struct ConflictsItem {
     location::Faction1 Faction1;
     location::Faction2 Faction2;
-    std::string Status;
-    std::string WarType;
+    Text Status;
+    Text WarType;
 };
 VELK_RECORD(ConflictsItem, strict,
     VELK_REQUIRED(Faction1),
@@ -134,17 +134,17 @@ VELK_RECORD(ConflictsItem, strict,
 
 struct PowerplayConflictProgressItem {
     double ConflictProgress;
-    std::string Power;
+    Text Power;
 };
 VELK_RECORD(PowerplayConflictProgressItem, strict,
     VELK_REQUIRED(ConflictProgress),
     VELK_REQUIRED(Power))
 
 struct ThargoidWar {
-    std::string CurrentState;
-    std::optional<std::string> EstimatedRemainingTime;
-    std::optional<std::string> NextStateFailure;
-    std::optional<std::string> NextStateSuccess;
+    Text CurrentState;
+    std::optional<Text> EstimatedRemainingTime;
+    std::optional<Text> NextStateFailure;
+    std::optional<Text> NextStateSuccess;
     std::optional<std::int64_t> RemainingPorts;
     bool SuccessStateReached;
     std::optional<double> WarProgress;
@@ -160,14 +160,14 @@ VELK_RECORD(ThargoidWar, strict,
 
 // Every station member is optional here: the commander need not be at one.
 struct Location {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string BodyType;
+    Text BodyType;
     std::vector<ConflictsItem> Conflicts;
-    std::optional<std::string> ControllingPower;
+    std::optional<Text> ControllingPower;
     std::optional<double> DistFromStarLS;
     bool Docked;
-    std::string event;
+    Text event;
     std::vector<FactionsItem> Factions;
     std::optional<bool> InSRV;
     std::optional<double> Latitude;
@@ -177,35 +177,35 @@ struct Location {
     std::optional<bool> OnFoot;
     std::int64_t Population;
     std::vector<PowerplayConflictProgressItem> PowerplayConflictProgress;
-    std::optional<std::string> PowerplayState;
+    std::optional<Text> PowerplayState;
     std::optional<double> PowerplayStateControlProgress;
     std::optional<std::int64_t> PowerplayStateReinforcement;
     std::optional<std::int64_t> PowerplayStateUndermining;
-    std::vector<std::string> Powers;
+    std::vector<Text> Powers;
     Position StarPos;
-    std::string StarSystem;
-    std::optional<std::string> StationAllegiance;
+    Text StarSystem;
+    std::optional<Text> StationAllegiance;
     std::vector<StationEconomiesItem> StationEconomies;
-    std::optional<std::string> StationEconomy;
-    std::optional<std::string> StationEconomy_Localised;
+    std::optional<Text> StationEconomy;
+    std::optional<Text> StationEconomy_Localised;
     std::optional<location::StationFaction> StationFaction;
-    std::optional<std::string> StationGovernment;
-    std::optional<std::string> StationGovernment_Localised;
-    std::optional<std::string> StationName;
-    std::optional<std::string> StationName_Localised;
-    std::vector<std::string> StationServices;
-    std::optional<std::string> StationType;
+    std::optional<Text> StationGovernment;
+    std::optional<Text> StationGovernment_Localised;
+    std::optional<Text> StationName;
+    std::optional<Text> StationName_Localised;
+    std::vector<Text> StationServices;
+    std::optional<Text> StationType;
     std::int64_t SystemAddress;
-    std::string SystemAllegiance;
-    std::string SystemEconomy;
-    std::optional<std::string> SystemEconomy_Localised;
+    Text SystemAllegiance;
+    Text SystemEconomy;
+    std::optional<Text> SystemEconomy_Localised;
     std::optional<location::SystemFaction> SystemFaction;
-    std::string SystemGovernment;
-    std::optional<std::string> SystemGovernment_Localised;
-    std::string SystemSecondEconomy;
-    std::optional<std::string> SystemSecondEconomy_Localised;
-    std::string SystemSecurity;
-    std::optional<std::string> SystemSecurity_Localised;
+    Text SystemGovernment;
+    std::optional<Text> SystemGovernment_Localised;
+    Text SystemSecondEconomy;
+    std::optional<Text> SystemSecondEconomy_Localised;
+    Text SystemSecurity;
+    std::optional<Text> SystemSecurity_Localised;
     std::optional<bool> Taxi;
     std::optional<location::ThargoidWar> ThargoidWar;
     Timestamp timestamp;

@@ -13,15 +13,15 @@ namespace velk_core::schema2::market {
 // snake-case name sorts, between `DemandBracket` and `MeanPrice`.
 struct ItemsItem {
     std::int64_t BuyPrice;
-    std::string Category;
-    std::optional<std::string> Category_Localised;
+    Text Category;
+    std::optional<Text> Category_Localised;
     bool Consumer;
     std::int64_t Demand;
     std::int64_t DemandBracket;
     std::int64_t id;
     std::int64_t MeanPrice;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     bool Producer;
     bool Rare;
     std::int64_t SellPrice;
@@ -48,14 +48,14 @@ VELK_RECORD(ItemsItem, strict,
 // A station's market, from a journal line or from "Market.json". `Items` may
 // be left out; that reads as an empty price list.
 struct Market {
-    std::optional<std::string> CarrierDockingAccess;
-    std::string event;
+    std::optional<Text> CarrierDockingAccess;
+    Text event;
     std::vector<ItemsItem> Items;
     std::int64_t MarketID;
-    std::string StarSystem;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text StarSystem;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     Timestamp timestamp;
 };
 VELK_RECORD(Market, strict,

@@ -12,12 +12,12 @@ namespace velk_core::schema2::market_buy {
 struct MarketBuy {
     std::int64_t BuyPrice;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     Timestamp timestamp;
     std::int64_t TotalCost;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(MarketBuy, strict,
     VELK_REQUIRED(BuyPrice),

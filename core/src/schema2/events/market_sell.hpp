@@ -14,15 +14,15 @@ struct MarketSell {
     std::int64_t AvgPricePaid;
     std::optional<bool> BlackMarket;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::optional<bool> IllegalGoods;
     std::int64_t MarketID;
     std::int64_t SellPrice;
     std::optional<bool> StolenGoods;
     Timestamp timestamp;
     std::int64_t TotalSale;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(MarketSell, strict,
     VELK_REQUIRED(AvgPricePaid),

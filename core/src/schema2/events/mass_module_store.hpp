@@ -11,13 +11,13 @@ namespace velk_core::schema2::mass_module_store {
 
 // One module put into storage.
 struct ItemsItem {
-    std::optional<std::string> EngineerModifications;
+    std::optional<Text> EngineerModifications;
     bool Hot;
     std::optional<std::int64_t> Level;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::optional<double> Quality;
-    std::string Slot;
+    Text Slot;
 };
 VELK_RECORD(ItemsItem, strict,
     VELK_OPTIONAL(EngineerModifications),
@@ -30,10 +30,10 @@ VELK_RECORD(ItemsItem, strict,
 
 // Several modules put into storage at once.
 struct MassModuleStore {
-    std::string event;
+    Text event;
     std::vector<ItemsItem> Items;
     std::int64_t MarketID;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
     Timestamp timestamp;
 };

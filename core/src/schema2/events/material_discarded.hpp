@@ -10,11 +10,11 @@ namespace velk_core::schema2::material_discarded {
 
 // Units of one material discarded; `Category` is kept as the game writes it.
 struct MaterialDiscarded {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(MaterialDiscarded, strict,

@@ -10,11 +10,11 @@ namespace velk_core::schema2::material_discovered {
 
 // A material met for the first time.
 struct MaterialDiscovered {
-    std::string Category;
+    Text Category;
     std::int64_t DiscoveryNumber;
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(MaterialDiscovered, strict,

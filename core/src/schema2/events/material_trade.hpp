@@ -11,9 +11,9 @@ namespace velk_core::schema2::material_trade {
 // The two sides of a trade have the same members but are distinct types, so
 // that an error names the side ("struct Paid", "struct Received").
 struct Paid {
-    std::string Category;
-    std::string Material;
-    std::optional<std::string> Material_Localised;
+    Text Category;
+    Text Material;
+    std::optional<Text> Material_Localised;
     std::int64_t Quantity;
 };
 VELK_RECORD(Paid, strict,
@@ -23,9 +23,9 @@ VELK_RECORD(Paid, strict,
     VELK_REQUIRED(Quantity))
 
 struct Received {
-    std::string Category;
-    std::string Material;
-    std::optional<std::string> Material_Localised;
+    Text Category;
+    Text Material;
+    std::optional<Text> Material_Localised;
     std::int64_t Quantity;
 };
 VELK_RECORD(Received, strict,
@@ -36,12 +36,12 @@ VELK_RECORD(Received, strict,
 
 // One exchange at a material trader.
 struct MaterialTrade {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     material_trade::Paid Paid;  // qualified: the member shares the type's name
     material_trade::Received Received;
     Timestamp timestamp;
-    std::string TraderType;
+    Text TraderType;
 };
 VELK_RECORD(MaterialTrade, strict,
     VELK_EVENT_NAME,

@@ -13,8 +13,8 @@ namespace velk_core::schema2::materials {
 // an error names the list it came from ("struct RawItem").
 struct EncodedItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(EncodedItem, strict,
     VELK_REQUIRED(Count),
@@ -23,8 +23,8 @@ VELK_RECORD(EncodedItem, strict,
 
 struct ManufacturedItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(ManufacturedItem, strict,
     VELK_REQUIRED(Count),
@@ -33,8 +33,8 @@ VELK_RECORD(ManufacturedItem, strict,
 
 struct RawItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(RawItem, strict,
     VELK_REQUIRED(Count),
@@ -44,7 +44,7 @@ VELK_RECORD(RawItem, strict,
 // The commander's whole material inventory, one required list per category.
 struct Materials {
     std::vector<EncodedItem> Encoded;
-    std::string event;
+    Text event;
     std::vector<ManufacturedItem> Manufactured;
     std::vector<RawItem> Raw;
     Timestamp timestamp;

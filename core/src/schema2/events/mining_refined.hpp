@@ -9,10 +9,10 @@ namespace velk_core::schema2::mining_refined {
 
 // One unit of a commodity refined from mining fragments.
 struct MiningRefined {
-    std::string event;
+    Text event;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(MiningRefined, strict,
     VELK_EVENT_NAME,

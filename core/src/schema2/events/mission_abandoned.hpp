@@ -10,11 +10,11 @@ namespace velk_core::schema2::mission_abandoned {
 
 // A mission abandoned.
 struct MissionAbandoned {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> Fine;
-    std::optional<std::string> LocalisedName;
+    std::optional<Text> LocalisedName;
     std::int64_t MissionID;
-    std::string Name;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(MissionAbandoned, strict,

@@ -11,9 +11,9 @@ namespace velk_core::schema2::mission_completed {
 
 // One effect of the mission on a faction.
 struct EffectsItem {
-    std::string Effect;
-    std::optional<std::string> Effect_Localised;
-    std::string Trend;
+    Text Effect;
+    std::optional<Text> Effect_Localised;
+    Text Trend;
 };
 VELK_RECORD(EffectsItem, strict,
     VELK_REQUIRED(Effect),
@@ -22,9 +22,9 @@ VELK_RECORD(EffectsItem, strict,
 
 // A faction's influence in one star system after the mission.
 struct InfluenceItem {
-    std::string Influence;
+    Text Influence;
     std::int64_t SystemAddress;
-    std::string Trend;
+    Text Trend;
 };
 VELK_RECORD(InfluenceItem, strict,
     VELK_REQUIRED(Influence),
@@ -34,10 +34,10 @@ VELK_RECORD(InfluenceItem, strict,
 // What the mission did to one faction. Both lists must be given, even empty.
 struct FactionEffectsItem {
     std::vector<EffectsItem> Effects;
-    std::string Faction;
+    Text Faction;
     std::vector<InfluenceItem> Influence;
-    std::string Reputation;
-    std::string ReputationTrend;
+    Text Reputation;
+    Text ReputationTrend;
 };
 VELK_RECORD(FactionEffectsItem, strict,
     VELK_REQUIRED(Effects),
@@ -49,8 +49,8 @@ VELK_RECORD(FactionEffectsItem, strict,
 // A commodity paid as reward; the count goes into the cargo hold.
 struct CommodityRewardItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(CommodityRewardItem, strict,
     VELK_REQUIRED(Count),
@@ -59,11 +59,11 @@ VELK_RECORD(CommodityRewardItem, strict,
 
 // A material paid as reward.
 struct MaterialsRewardItem {
-    std::string Category;
-    std::optional<std::string> Category_Localised;
+    Text Category;
+    std::optional<Text> Category_Localised;
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(MaterialsRewardItem, strict,
     VELK_REQUIRED(Category),
@@ -74,32 +74,32 @@ VELK_RECORD(MaterialsRewardItem, strict,
 
 // A mission handed in, with what it paid and changed.
 struct MissionCompleted {
-    std::optional<std::string> Commodity;
-    std::optional<std::string> Commodity_Localised;
+    std::optional<Text> Commodity;
+    std::optional<Text> Commodity_Localised;
     std::vector<CommodityRewardItem> CommodityReward;
     std::optional<std::int64_t> Count;
-    std::optional<std::string> DestinationSettlement;
-    std::optional<std::string> DestinationStation;
-    std::optional<std::string> DestinationSystem;
+    std::optional<Text> DestinationSettlement;
+    std::optional<Text> DestinationStation;
+    std::optional<Text> DestinationSystem;
     std::optional<std::int64_t> Donated;
-    std::optional<std::string> Donation;  // a text, unlike the integer "Donated"
-    std::string event;
-    std::string Faction;
+    std::optional<Text> Donation;  // a text, unlike the integer "Donated"
+    Text event;
+    Text Faction;
     std::vector<FactionEffectsItem> FactionEffects;
     std::optional<std::int64_t> KillCount;
-    std::optional<std::string> LocalisedName;
+    std::optional<Text> LocalisedName;
     std::vector<MaterialsRewardItem> MaterialsReward;
     std::int64_t MissionID;
-    std::string Name;
-    std::optional<std::string> NewDestinationStation;
-    std::optional<std::string> NewDestinationSystem;
-    std::vector<std::string> PermitsAwarded;
+    Text Name;
+    std::optional<Text> NewDestinationStation;
+    std::optional<Text> NewDestinationSystem;
+    std::vector<Text> PermitsAwarded;
     std::optional<std::int64_t> Reward;
-    std::optional<std::string> Target;
-    std::optional<std::string> TargetFaction;
-    std::optional<std::string> Target_Localised;
-    std::optional<std::string> TargetType;
-    std::optional<std::string> TargetType_Localised;
+    std::optional<Text> Target;
+    std::optional<Text> TargetFaction;
+    std::optional<Text> Target_Localised;
+    std::optional<Text> TargetType;
+    std::optional<Text> TargetType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(MissionCompleted, strict,

@@ -10,15 +10,15 @@ namespace velk_core::schema2::mission_redirected {
 
 // A mission sent to a new destination.
 struct MissionRedirected {
-    std::string event;
-    std::optional<std::string> LocalisedName;
-    std::optional<std::string> LocalisedName_Localised;
+    Text event;
+    std::optional<Text> LocalisedName;
+    std::optional<Text> LocalisedName_Localised;
     std::int64_t MissionID;
-    std::string Name;
-    std::string NewDestinationStation;
-    std::string NewDestinationSystem;
-    std::string OldDestinationStation;
-    std::string OldDestinationSystem;
+    Text Name;
+    Text NewDestinationStation;
+    Text NewDestinationSystem;
+    Text OldDestinationStation;
+    Text OldDestinationSystem;
     Timestamp timestamp;
 };
 VELK_RECORD(MissionRedirected, strict,

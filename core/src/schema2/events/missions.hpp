@@ -14,8 +14,8 @@ namespace velk_core::schema2::missions {
 struct ActiveItem {
     std::int64_t Expires;
     std::int64_t MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     bool PassengerMission;
 };
 VELK_RECORD(ActiveItem, strict,
@@ -28,8 +28,8 @@ VELK_RECORD(ActiveItem, strict,
 struct CompleteItem {
     std::int64_t Expires;
     std::int64_t MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     bool PassengerMission;
 };
 VELK_RECORD(CompleteItem, strict,
@@ -42,8 +42,8 @@ VELK_RECORD(CompleteItem, strict,
 struct FailedItem {
     std::int64_t Expires;
     std::int64_t MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     bool PassengerMission;
 };
 VELK_RECORD(FailedItem, strict,
@@ -57,7 +57,7 @@ VELK_RECORD(FailedItem, strict,
 struct Missions {
     std::vector<ActiveItem> Active;
     std::vector<CompleteItem> Complete;
-    std::string event;
+    Text event;
     std::vector<FailedItem> Failed;
     Timestamp timestamp;
 };

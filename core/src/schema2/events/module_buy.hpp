@@ -11,19 +11,19 @@ namespace velk_core::schema2::module_buy {
 // A module bought into a slot; the module it replaces is sold or stored in
 // the same event.
 struct ModuleBuy {
-    std::string BuyItem;
-    std::optional<std::string> BuyItem_Localised;
+    Text BuyItem;
+    std::optional<Text> BuyItem_Localised;
     std::int64_t BuyPrice;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::optional<std::string> SellItem;
-    std::optional<std::string> SellItem_Localised;
+    std::optional<Text> SellItem;
+    std::optional<Text> SellItem_Localised;
     std::optional<std::int64_t> SellPrice;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
-    std::string Slot;
-    std::optional<std::string> StoredItem;
-    std::optional<std::string> StoredItem_Localised;
+    Text Slot;
+    std::optional<Text> StoredItem;
+    std::optional<Text> StoredItem_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ModuleBuy, strict,

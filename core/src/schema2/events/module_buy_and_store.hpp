@@ -10,12 +10,12 @@ namespace velk_core::schema2::module_buy_and_store {
 
 // A module bought straight into storage; it names no slot.
 struct ModuleBuyAndStore {
-    std::string BuyItem;
-    std::optional<std::string> BuyItem_Localised;
+    Text BuyItem;
+    std::optional<Text> BuyItem_Localised;
     std::int64_t BuyPrice;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
     Timestamp timestamp;
 };

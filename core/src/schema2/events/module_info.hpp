@@ -11,10 +11,10 @@ namespace velk_core::schema2::module_info {
 
 // One fitted module with the power it draws.
 struct ModulesItem {
-    std::string Item;
+    Text Item;
     double Power;
     std::optional<std::int64_t> Priority;
-    std::string Slot;
+    Text Slot;
 };
 VELK_RECORD(ModulesItem, strict,
     VELK_REQUIRED(Item),
@@ -25,7 +25,7 @@ VELK_RECORD(ModulesItem, strict,
 // The fitted modules and their power draw, from a journal line or from
 // "ModulesInfo.json".
 struct ModuleInfo {
-    std::string event;
+    Text event;
     std::vector<ModulesItem> Modules;
     Timestamp timestamp;
 };

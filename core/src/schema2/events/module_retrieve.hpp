@@ -10,19 +10,19 @@ namespace velk_core::schema2::module_retrieve {
 
 // A stored module fitted into a slot again.
 struct ModuleRetrieve {
-    std::optional<std::string> EngineerModifications;
-    std::string event;
+    std::optional<Text> EngineerModifications;
+    Text event;
     bool Hot;
     std::optional<std::int64_t> Level;
     std::int64_t MarketID;
     std::optional<double> Quality;
-    std::string RetrievedItem;
-    std::optional<std::string> RetrievedItem_Localised;
-    std::string Ship;
+    Text RetrievedItem;
+    std::optional<Text> RetrievedItem_Localised;
+    Text Ship;
     std::int64_t ShipID;
-    std::string Slot;
-    std::optional<std::string> SwapOutItem;
-    std::optional<std::string> SwapOutItem_Localised;
+    Text Slot;
+    std::optional<Text> SwapOutItem;
+    std::optional<Text> SwapOutItem_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ModuleRetrieve, strict,

@@ -10,14 +10,14 @@ namespace velk_core::schema2::module_sell {
 
 // A fitted module sold from its slot.
 struct ModuleSell {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string SellItem;
-    std::optional<std::string> SellItem_Localised;
+    Text SellItem;
+    std::optional<Text> SellItem_Localised;
     std::int64_t SellPrice;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
-    std::string Slot;
+    Text Slot;
     Timestamp timestamp;
 };
 VELK_RECORD(ModuleSell, strict,

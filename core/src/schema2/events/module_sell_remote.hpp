@@ -10,12 +10,12 @@ namespace velk_core::schema2::module_sell_remote {
 
 // A stored module sold from wherever it is kept.
 struct ModuleSellRemote {
-    std::string event;
-    std::string SellItem;
-    std::optional<std::string> SellItem_Localised;
+    Text event;
+    Text SellItem;
+    std::optional<Text> SellItem_Localised;
     std::int64_t SellPrice;
     std::int64_t ServerId;  // ends in a small d, unlike ShipID
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
     std::int64_t StorageSlot;  // a storage index, not a slot name
     Timestamp timestamp;

@@ -11,18 +11,18 @@ namespace velk_core::schema2::module_store {
 // A module taken from its slot into storage.
 struct ModuleStore {
     std::optional<std::int64_t> Cost;
-    std::optional<std::string> EngineerModifications;
-    std::string event;
+    std::optional<Text> EngineerModifications;
+    Text event;
     std::optional<bool> Hot;  // absent is not false
     std::optional<std::int64_t> Level;
     std::int64_t MarketID;
     std::optional<double> Quality;
-    std::optional<std::string> ReplacementItem;
-    std::string Ship;
+    std::optional<Text> ReplacementItem;
+    Text Ship;
     std::int64_t ShipID;
-    std::string Slot;
-    std::string StoredItem;
-    std::optional<std::string> StoredItem_Localised;
+    Text Slot;
+    Text StoredItem;
+    std::optional<Text> StoredItem_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ModuleStore, strict,

@@ -10,17 +10,17 @@ namespace velk_core::schema2::module_swap {
 
 // The modules of two slots swapped.
 struct ModuleSwap {
-    std::string event;
-    std::string FromItem;
-    std::optional<std::string> FromItem_Localised;
-    std::string FromSlot;
+    Text event;
+    Text FromItem;
+    std::optional<Text> FromItem_Localised;
+    Text FromSlot;
     std::int64_t MarketID;
-    std::string Ship;
+    Text Ship;
     std::int64_t ShipID;
     Timestamp timestamp;
-    std::string ToItem;
-    std::optional<std::string> ToItem_Localised;
-    std::string ToSlot;
+    Text ToItem;
+    std::optional<Text> ToItem_Localised;
+    Text ToSlot;
 };
 VELK_RECORD(ModuleSwap, strict,
     VELK_EVENT_NAME,

@@ -12,8 +12,8 @@ namespace velk_core::schema2::multi_sell_exploration_data {
 // One system whose data was sold.
 struct DiscoveredItem {
     std::int64_t NumBodies;
-    std::string SystemName;
-    std::optional<std::string> SystemName_Localised;
+    Text SystemName;
+    std::optional<Text> SystemName_Localised;
 };
 VELK_RECORD(DiscoveredItem, strict,
     VELK_REQUIRED(NumBodies),
@@ -25,7 +25,7 @@ struct MultiSellExplorationData {
     std::int64_t BaseValue;
     std::int64_t Bonus;
     std::vector<DiscoveredItem> Discovered;
-    std::string event;
+    Text event;
     Timestamp timestamp;
     std::int64_t TotalEarnings;
 };

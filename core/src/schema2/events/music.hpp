@@ -8,8 +8,8 @@ namespace velk_core::schema2::music {
 
 // The music track the game now plays.
 struct Music {
-    std::string event;
-    std::string MusicTrack;
+    Text event;
+    Text MusicTrack;
     Timestamp timestamp;
 };
 VELK_RECORD(Music, strict,

@@ -9,7 +9,7 @@ namespace velk_core::schema2::nav_beacon_scan {
 
 // A nav beacon's scan of its system.
 struct NavBeaconScan {
-    std::string event;
+    Text event;
     std::int64_t NumBodies;
     std::int64_t SystemAddress;
     Timestamp timestamp;

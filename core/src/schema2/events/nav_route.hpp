@@ -10,9 +10,9 @@ namespace velk_core::schema2::nav_route {
 
 // One star system of the plotted route.
 struct RouteItem {
-    std::string StarClass;
+    Text StarClass;
     Position StarPos;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
 };
 VELK_RECORD(RouteItem, strict,
@@ -23,7 +23,7 @@ VELK_RECORD(RouteItem, strict,
 
 // The plotted route, also the whole content of "NavRoute.json".
 struct NavRoute {
-    std::string event;
+    Text event;
     std::vector<RouteItem> Route;
     Timestamp timestamp;
 };

@@ -11,7 +11,7 @@ namespace velk_core::schema2::nav_route_clear {
 // The plotted route was cleared. Its route entries have no fixed shape,
 // so they are kept as the objects they were.
 struct NavRouteClear {
-    std::string event;
+    Text event;
     std::vector<json::Value> Route;
     Timestamp timestamp;
 };

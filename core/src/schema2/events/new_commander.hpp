@@ -8,10 +8,10 @@ namespace velk_core::schema2::new_commander {
 
 // A newly created commander.
 struct NewCommander {
-    std::string event;
-    std::string FID;
-    std::string Name;
-    std::string Package;
+    Text event;
+    Text FID;
+    Text Name;
+    Text Package;
     Timestamp timestamp;
 };
 VELK_RECORD(NewCommander, strict,

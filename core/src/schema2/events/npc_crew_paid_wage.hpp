@@ -10,9 +10,9 @@ namespace velk_core::schema2::npc_crew_paid_wage {
 // A wage paid to a hired crew member.
 struct NpcCrewPaidWage {
     std::int64_t Amount;
-    std::string event;
+    Text event;
     std::int64_t NpcCrewId;
-    std::string NpcCrewName;
+    Text NpcCrewName;
     Timestamp timestamp;
 };
 VELK_RECORD(NpcCrewPaidWage, strict,

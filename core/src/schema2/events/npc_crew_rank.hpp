@@ -9,9 +9,9 @@ namespace velk_core::schema2::npc_crew_rank {
 
 // The combat rank of a hired crew member.
 struct NpcCrewRank {
-    std::string event;
+    Text event;
     std::int64_t NpcCrewId;
-    std::string NpcCrewName;
+    Text NpcCrewName;
     std::int64_t RankCombat;
     Timestamp timestamp;
 };

@@ -13,7 +13,7 @@ namespace velk_core::schema2::outfitting {
 struct ItemsItem {
     std::int64_t BuyPrice;
     std::int64_t id;
-    std::string Name;
+    Text Name;
 };
 VELK_RECORD(ItemsItem, strict,
     VELK_REQUIRED(BuyPrice),
@@ -22,12 +22,12 @@ VELK_RECORD(ItemsItem, strict,
 
 // A station's outfitting list, from a journal line or from "Outfitting.json".
 struct Outfitting {
-    std::string event;
+    Text event;
     std::optional<bool> Horizons;
     std::vector<ItemsItem> Items;
     std::int64_t MarketID;
-    std::string StarSystem;
-    std::string StationName;
+    Text StarSystem;
+    Text StationName;
     Timestamp timestamp;
 };
 VELK_RECORD(Outfitting, strict,

@@ -12,7 +12,7 @@ namespace velk_core::schema2::passengers {
 struct ManifestItem {
     std::int64_t Count;
     std::int64_t MissionID;
-    std::string Type;
+    Text Type;
     bool VIP;
     bool Wanted;
 };
@@ -25,7 +25,7 @@ VELK_RECORD(ManifestItem, strict,
 
 // The passenger manifest.
 struct Passengers {
-    std::string event;
+    Text event;
     std::vector<ManifestItem> Manifest;
     Timestamp timestamp;
 };

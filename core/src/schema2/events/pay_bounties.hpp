@@ -13,9 +13,9 @@ struct PayBounties {
     std::optional<bool> AllFines;
     std::int64_t Amount;
     std::optional<double> BrokerPercentage;
-    std::string event;
-    std::optional<std::string> Faction;
-    std::optional<std::string> Faction_Localised;
+    Text event;
+    std::optional<Text> Faction;
+    std::optional<Text> Faction_Localised;
     std::int64_t ShipID;
     Timestamp timestamp;
 };

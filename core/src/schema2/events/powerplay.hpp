@@ -10,9 +10,9 @@ namespace velk_core::schema2::powerplay {
 
 // The commander's standing with the power pledged to.
 struct Powerplay {
-    std::string event;
+    Text event;
     std::int64_t Merits;
-    std::string Power;
+    Text Power;
     std::int64_t Rank;
     std::int64_t TimePledged;
     Timestamp timestamp;

@@ -11,11 +11,11 @@ namespace velk_core::schema2::powerplay_collect {
 // Power-play items collected.
 struct PowerplayCollect {
     std::int64_t Count;
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(PowerplayCollect, strict,
     VELK_REQUIRED(Count),

@@ -8,10 +8,10 @@ namespace velk_core::schema2::powerplay_defect {
 
 // The commander changed from one power to another.
 struct PowerplayDefect {
-    std::string event;
-    std::string FromPower;
+    Text event;
+    Text FromPower;
     Timestamp timestamp;
-    std::string ToPower;
+    Text ToPower;
 };
 VELK_RECORD(PowerplayDefect, strict,
     VELK_EVENT_NAME,

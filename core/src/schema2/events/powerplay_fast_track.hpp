@@ -10,8 +10,8 @@ namespace velk_core::schema2::powerplay_fast_track {
 // Power-play allocation bought early; the cost comes off the credits.
 struct PowerplayFastTrack {
     std::int64_t Cost;
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     Timestamp timestamp;
 };
 VELK_RECORD(PowerplayFastTrack, strict,

@@ -8,8 +8,8 @@ namespace velk_core::schema2::powerplay_join {
 
 // The commander pledged to a power.
 struct PowerplayJoin {
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     Timestamp timestamp;
 };
 VELK_RECORD(PowerplayJoin, strict,

@@ -8,8 +8,8 @@ namespace velk_core::schema2::powerplay_leave {
 
 // The commander left a power.
 struct PowerplayLeave {
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     Timestamp timestamp;
 };
 VELK_RECORD(PowerplayLeave, strict,

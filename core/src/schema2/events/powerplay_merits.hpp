@@ -9,9 +9,9 @@ namespace velk_core::schema2::powerplay_merits {
 
 // Merits earned for a power.
 struct PowerplayMerits {
-    std::string event;
+    Text event;
     std::int64_t MeritsGained;
-    std::string Power;
+    Text Power;
     Timestamp timestamp;
     std::int64_t TotalMerits;
 };

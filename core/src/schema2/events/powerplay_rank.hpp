@@ -9,8 +9,8 @@ namespace velk_core::schema2::powerplay_rank {
 
 // A new power-play rank.
 struct PowerplayRank {
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     std::int64_t Rank;
     Timestamp timestamp;
 };

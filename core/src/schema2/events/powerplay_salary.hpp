@@ -10,8 +10,8 @@ namespace velk_core::schema2::powerplay_salary {
 // Power-play salary paid into the credits.
 struct PowerplaySalary {
     std::int64_t Amount;
-    std::string event;
-    std::string Power;
+    Text event;
+    Text Power;
     Timestamp timestamp;
 };
 VELK_RECORD(PowerplaySalary, strict,

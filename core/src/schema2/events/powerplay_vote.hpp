@@ -10,9 +10,9 @@ namespace velk_core::schema2::powerplay_vote {
 
 // Votes cast for a power.
 struct PowerplayVote {
-    std::string event;
-    std::string Power;
-    std::optional<std::string> System;
+    Text event;
+    Text Power;
+    std::optional<Text> System;
     Timestamp timestamp;
     std::int64_t VoteToConsolidate;
     std::int64_t Votes;

@@ -9,9 +9,9 @@ namespace velk_core::schema2::powerplay_voucher {
 
 // Power-play vouchers redeemed for the systems named.
 struct PowerplayVoucher {
-    std::string event;
-    std::string Power;
-    std::vector<std::string> Systems;
+    Text event;
+    Text Power;
+    std::vector<Text> Systems;
     Timestamp timestamp;
 };
 VELK_RECORD(PowerplayVoucher, strict,

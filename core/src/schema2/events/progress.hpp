@@ -15,7 +15,7 @@ struct Progress {
     std::int64_t Combat{};
     std::int64_t CQC{};
     std::int64_t Empire{};
-    std::string event;
+    Text event;
     std::optional<std::int64_t> Exobiologist;
     std::int64_t Explore{};
     std::int64_t Federation{};

@@ -14,7 +14,7 @@ namespace velk_core::schema2::promotion {
 struct Promotion {
     std::optional<std::int64_t> Combat;
     std::optional<std::int64_t> Empire;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> Exobiologist;
     std::optional<std::int64_t> Explore;
     std::optional<std::int64_t> Federation;

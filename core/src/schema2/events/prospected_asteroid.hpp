@@ -10,8 +10,8 @@ namespace velk_core::schema2::prospected_asteroid {
 
 // One material found in the asteroid, with its share.
 struct MaterialsItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Proportion;
 };
 VELK_RECORD(MaterialsItem, strict,
@@ -21,12 +21,12 @@ VELK_RECORD(MaterialsItem, strict,
 
 // What a prospector limpet found in an asteroid.
 struct ProspectedAsteroid {
-    std::string Content;
-    std::optional<std::string> Content_Localised;
-    std::string event;
+    Text Content;
+    std::optional<Text> Content_Localised;
+    Text event;
     std::vector<MaterialsItem> Materials;
-    std::optional<std::string> MotherlodeMaterial;
-    std::optional<std::string> MotherlodeMaterial_Localised;
+    std::optional<Text> MotherlodeMaterial;
+    std::optional<Text> MotherlodeMaterial_Localised;
     double Remaining;
     Timestamp timestamp;
 };

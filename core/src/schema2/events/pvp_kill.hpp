@@ -10,9 +10,9 @@ namespace velk_core::schema2::pvp_kill {
 // The commander killed another player.
 struct PVPKill {
     std::int64_t CombatRank;
-    std::string event;
+    Text event;
     Timestamp timestamp;
-    std::string Victim;
+    Text Victim;
 };
 VELK_RECORD(PVPKill, strict,
     VELK_REQUIRED(CombatRank),

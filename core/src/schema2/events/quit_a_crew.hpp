@@ -9,8 +9,8 @@ namespace velk_core::schema2::quit_a_crew {
 
 // The commander left another commander's crew.
 struct QuitACrew {
-    std::string Captain;
-    std::string event;
+    Text Captain;
+    Text event;
     std::optional<bool> Telepresence;
     Timestamp timestamp;
 };

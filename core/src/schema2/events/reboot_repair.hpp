@@ -9,8 +9,8 @@ namespace velk_core::schema2::reboot_repair {
 
 // The modules that a reboot repaired.
 struct RebootRepair {
-    std::string event;
-    std::vector<std::string> Modules;
+    Text event;
+    std::vector<Text> Modules;
     Timestamp timestamp;
 };
 VELK_RECORD(RebootRepair, strict,

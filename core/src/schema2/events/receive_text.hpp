@@ -9,12 +9,12 @@ namespace velk_core::schema2::receive_text {
 
 // A text message the commander received.
 struct ReceiveText {
-    std::string Channel;
-    std::string event;
-    std::string From;
-    std::optional<std::string> From_Localised;
-    std::string Message;
-    std::optional<std::string> Message_Localised;
+    Text Channel;
+    Text event;
+    Text From;
+    std::optional<Text> From_Localised;
+    Text Message;
+    std::optional<Text> Message_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ReceiveText, strict,

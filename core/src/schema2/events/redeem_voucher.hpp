@@ -12,7 +12,7 @@ namespace velk_core::schema2::redeem_voucher {
 // The share of a voucher paid by one faction.
 struct FactionsItem {
     std::int64_t Amount;
-    std::string Faction;
+    Text Faction;
 };
 VELK_RECORD(FactionsItem, strict,
     VELK_REQUIRED(Amount),
@@ -22,11 +22,11 @@ VELK_RECORD(FactionsItem, strict,
 struct RedeemVoucher {
     std::int64_t Amount;
     std::optional<double> BrokerPercentage;
-    std::string event;
-    std::optional<std::string> Faction;
+    Text event;
+    std::optional<Text> Faction;
     std::vector<FactionsItem> Factions;
     Timestamp timestamp;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(RedeemVoucher, strict,
     VELK_REQUIRED(Amount),

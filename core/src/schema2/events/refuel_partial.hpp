@@ -11,7 +11,7 @@ namespace velk_core::schema2::refuel_partial {
 struct RefuelPartial {
     double Amount;
     std::int64_t Cost;
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(RefuelPartial, strict,

@@ -10,12 +10,12 @@ namespace velk_core::schema2::rename_suit_loadout {
 
 // A suit loadout under its new name.
 struct RenameSuitLoadout {
-    std::string event;
+    Text event;
     std::int64_t LoadoutID;
-    std::string LoadoutName;
+    Text LoadoutName;
     std::int64_t SuitID;
-    std::string SuitName;
-    std::optional<std::string> SuitName_Localised;
+    Text SuitName;
+    std::optional<Text> SuitName_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(RenameSuitLoadout, strict,

@@ -12,9 +12,9 @@ namespace velk_core::schema2::repair {
 // A repair: of one item, of a list of items, or of neither named.
 struct Repair {
     std::int64_t Cost;
-    std::string event;
-    std::optional<std::string> Item;
-    std::vector<std::string> Items;
+    Text event;
+    std::optional<Text> Item;
+    std::vector<Text> Items;
     Timestamp timestamp;
 };
 VELK_RECORD(Repair, strict,

@@ -10,7 +10,7 @@ namespace velk_core::schema2::repair_all {
 // Everything repaired at once.
 struct RepairAll {
     std::int64_t Cost;
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(RepairAll, strict,

@@ -11,7 +11,7 @@ namespace velk_core::schema2::repair_drone {
 struct RepairDrone {
     std::optional<double> CockpitRepaired;
     std::optional<double> CorrosionRepaired;
-    std::string event;
+    Text event;
     std::optional<double> HullRepaired;
     Timestamp timestamp;
 };

@@ -11,7 +11,7 @@ namespace velk_core::schema2::reputation {
 struct Reputation {
     std::optional<double> Alliance;
     std::optional<double> Empire;
-    std::string event;
+    Text event;
     std::optional<double> Federation;
     std::optional<double> Independent;
     Timestamp timestamp;

@@ -11,10 +11,10 @@ namespace velk_core::schema2::request_power_micro_resources {
 
 // One micro-resource of the list.
 struct MicroResourcesItem {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(MicroResourcesItem, strict,
     VELK_REQUIRED(Category),
@@ -24,7 +24,7 @@ VELK_RECORD(MicroResourcesItem, strict,
 
 // Power micro-resources requested at a market.
 struct RequestPowerMicroResources {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::vector<MicroResourcesItem> MicroResources;
     Timestamp timestamp;

@@ -8,7 +8,7 @@ namespace velk_core::schema2::reservoir_replenished {
 
 // The FSD's reservoir was topped up from the main tank.
 struct ReservoirReplenished {
-    std::string event;
+    Text event;
     double FuelMain;
     double FuelReservoir;
     Timestamp timestamp;

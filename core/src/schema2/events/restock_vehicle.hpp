@@ -12,12 +12,12 @@ namespace velk_core::schema2::restock_vehicle {
 struct RestockVehicle {
     std::int64_t Cost;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> ID;
-    std::string Loadout;
+    Text Loadout;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(RestockVehicle, strict,
     VELK_REQUIRED(Cost),

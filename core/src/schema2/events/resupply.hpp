@@ -8,7 +8,7 @@ namespace velk_core::schema2::resupply {
 
 // Ship resupplied. Lenient: keys other than "timestamp" are skipped unread.
 struct Resupply {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(Resupply, lenient,

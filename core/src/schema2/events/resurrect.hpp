@@ -11,8 +11,8 @@ namespace velk_core::schema2::resurrect {
 struct Resurrect {
     bool Bankrupt;
     std::int64_t Cost;
-    std::string event;
-    std::string Option;
+    Text event;
+    Text Option;
     Timestamp timestamp;
 };
 VELK_RECORD(Resurrect, strict,

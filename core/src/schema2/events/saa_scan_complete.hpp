@@ -10,9 +10,9 @@ namespace velk_core::schema2::saa_scan_complete {
 // The surface mapping of one body is complete.
 struct SAAScanComplete {
     std::int64_t BodyID;
-    std::string BodyName;
+    Text BodyName;
     std::int64_t EfficiencyTarget;
-    std::string event;
+    Text event;
     std::int64_t ProbesUsed;
     std::int64_t SystemAddress;
     Timestamp timestamp;

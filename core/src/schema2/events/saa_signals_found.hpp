@@ -11,8 +11,8 @@ namespace velk_core::schema2::saa_signals_found {
 
 // One genus found on the body.
 struct GenusesItem {
-    std::string Genus;
-    std::optional<std::string> Genus_Localised;
+    Text Genus;
+    std::optional<Text> Genus_Localised;
 };
 VELK_RECORD(GenusesItem, strict,
     VELK_REQUIRED(Genus),
@@ -21,8 +21,8 @@ VELK_RECORD(GenusesItem, strict,
 // One signal type with its count.
 struct SignalsItem {
     std::int64_t Count;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(SignalsItem, strict,
     VELK_REQUIRED(Count),
@@ -32,8 +32,8 @@ VELK_RECORD(SignalsItem, strict,
 // What the surface mapping of one body found.
 struct SAASignalsFound {
     std::int64_t BodyID;
-    std::string BodyName;
-    std::string event;
+    Text BodyName;
+    Text event;
     std::vector<GenusesItem> Genuses;
     std::vector<SignalsItem> Signals;
     std::int64_t SystemAddress;

@@ -11,7 +11,7 @@ namespace velk_core::schema2::scan {
 
 // One gas of the atmosphere.
 struct AtmosphereCompositionItem {
-    std::string Name;
+    Text Name;
     double Percent;
 };
 VELK_RECORD(AtmosphereCompositionItem, strict,
@@ -31,8 +31,8 @@ VELK_RECORD(Composition, strict,
 
 // One surface material.
 struct MaterialsItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     double Percent;
 };
 VELK_RECORD(MaterialsItem, strict,
@@ -57,9 +57,9 @@ VELK_RECORD(ParentsItem, strict,
 struct RingsItem {
     double InnerRad;
     double MassMT;
-    std::string Name;
+    Text Name;
     double OuterRad;
-    std::string RingClass;
+    Text RingClass;
 };
 VELK_RECORD(RingsItem, strict,
     VELK_REQUIRED(InnerRad),
@@ -73,18 +73,18 @@ struct Scan {
     std::optional<double> AbsoluteMagnitude;
     std::optional<std::int64_t> Age_MY;
     std::optional<double> AscendingNode;
-    std::optional<std::string> Atmosphere;
+    std::optional<Text> Atmosphere;
     std::vector<AtmosphereCompositionItem> AtmosphereComposition;
-    std::optional<std::string> AtmosphereType;
+    std::optional<Text> AtmosphereType;
     std::optional<double> AxialTilt;
     std::int64_t BodyID;
-    std::string BodyName;
+    Text BodyName;
     std::optional<scan::Composition> Composition;  // qualified: the member shares the type's name
     double DistanceFromArrivalLS;
     std::optional<double> Eccentricity;
-    std::string event;
+    Text event;
     std::optional<bool> Landable;
-    std::optional<std::string> Luminosity;
+    std::optional<Text> Luminosity;
     std::optional<double> MassEM;
     std::vector<MaterialsItem> Materials;
     std::optional<double> MeanAnomaly;
@@ -92,25 +92,25 @@ struct Scan {
     std::optional<double> OrbitalPeriod;
     std::vector<ParentsItem> Parents;
     std::optional<double> Periapsis;
-    std::optional<std::string> PlanetClass;
+    std::optional<Text> PlanetClass;
     std::optional<double> Radius;
-    std::optional<std::string> ReserveLevel;
+    std::optional<Text> ReserveLevel;
     std::vector<RingsItem> Rings;
     std::optional<double> RotationPeriod;
-    std::string ScanType;
+    Text ScanType;
     std::optional<double> SemiMajorAxis;
-    std::string StarSystem;
-    std::optional<std::string> StarType;
+    Text StarSystem;
+    std::optional<Text> StarType;
     std::optional<double> StellarMass;
     std::optional<std::int64_t> Subclass;
     std::optional<double> SurfaceGravity;
     std::optional<double> SurfacePressure;
     std::optional<double> SurfaceTemperature;
     std::int64_t SystemAddress;
-    std::optional<std::string> TerraformState;
+    std::optional<Text> TerraformState;
     std::optional<bool> TidalLock;
     Timestamp timestamp;
-    std::optional<std::string> Volcanism;
+    std::optional<Text> Volcanism;
     bool WasDiscovered;
     std::optional<bool> WasFootfalled;
     bool WasMapped;

@@ -12,13 +12,13 @@ struct ScanBaryCentre {
     double AscendingNode;
     std::int64_t BodyID;
     double Eccentricity;
-    std::string event;
+    Text event;
     double MeanAnomaly;
     double OrbitalInclination;
     double OrbitalPeriod;
     double Periapsis;
     double SemiMajorAxis;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
     Timestamp timestamp;
 };

@@ -11,16 +11,16 @@ namespace velk_core::schema2::scan_organic {
 // One scan of an organism on a body.
 struct ScanOrganic {
     std::int64_t Body;
-    std::string event;
-    std::string Genus;
-    std::optional<std::string> Genus_Localised;
-    std::string ScanType;
-    std::string Species;
-    std::optional<std::string> Species_Localised;
+    Text event;
+    Text Genus;
+    std::optional<Text> Genus_Localised;
+    Text ScanType;
+    Text Species;
+    std::optional<Text> Species_Localised;
     std::int64_t SystemAddress;
     Timestamp timestamp;
-    std::optional<std::string> Variant;
-    std::optional<std::string> Variant_Localised;
+    std::optional<Text> Variant;
+    std::optional<Text> Variant_Localised;
     std::optional<bool> WasLogged;
 };
 VELK_RECORD(ScanOrganic, strict,

@@ -8,8 +8,8 @@ namespace velk_core::schema2::scanned {
 
 // The ship was scanned by someone else.
 struct Scanned {
-    std::string event;
-    std::string ScanType;
+    Text event;
+    Text ScanType;
     Timestamp timestamp;
 };
 VELK_RECORD(Scanned, strict,

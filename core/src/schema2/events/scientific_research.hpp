@@ -10,12 +10,12 @@ namespace velk_core::schema2::scientific_research {
 
 // Materials handed over for research at a market.
 struct ScientificResearch {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ScientificResearch, strict,

@@ -11,14 +11,14 @@ namespace velk_core::schema2::screenshot {
 // A screenshot the player took, and where the game says it was taken.
 struct Screenshot {
     std::optional<double> Altitude;
-    std::optional<std::string> Body;
-    std::string event;
-    std::string Filename;
+    std::optional<Text> Body;
+    Text event;
+    Text Filename;
     std::optional<std::int64_t> Heading;
     std::int64_t Height{};
     std::optional<double> Latitude;
     std::optional<double> Longitude;
-    std::optional<std::string> System;
+    std::optional<Text> System;
     Timestamp timestamp;
     std::int64_t Width{};
 };

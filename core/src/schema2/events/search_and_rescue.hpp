@@ -11,10 +11,10 @@ namespace velk_core::schema2::search_and_rescue {
 // Salvage handed over; the count leaves the cargo hold.
 struct SearchAndRescue {
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Reward;
     Timestamp timestamp;
 };

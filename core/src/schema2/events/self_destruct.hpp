@@ -9,7 +9,7 @@ namespace velk_core::schema2::self_destruct {
 // The commander destroyed their own ship.
 // Lenient: whatever else the game puts in the entry is skipped unread.
 struct SelfDestruct {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(SelfDestruct, lenient,

@@ -10,11 +10,11 @@ namespace velk_core::schema2::sell_drones {
 // Limpet drones sold back; unlike a market sale it names no market.
 struct SellDrones {
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t SellPrice;
     Timestamp timestamp;
     std::int64_t TotalSale;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(SellDrones, strict,
     VELK_REQUIRED(Count),

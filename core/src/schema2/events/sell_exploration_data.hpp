@@ -12,9 +12,9 @@ namespace velk_core::schema2::sell_exploration_data {
 struct SellExplorationData {
     std::int64_t BaseValue;
     std::int64_t Bonus;
-    std::vector<std::string> Discovered;
-    std::string event;
-    std::vector<std::string> Systems;
+    std::vector<Text> Discovered;
+    Text event;
+    std::vector<Text> Systems;
     Timestamp timestamp;
     std::int64_t TotalEarnings;
 };

@@ -12,13 +12,13 @@ namespace velk_core::schema2::sell_organic_data {
 // One organism whose data was sold.
 struct BioDataItem {
     std::int64_t Bonus;
-    std::string Genus;
-    std::optional<std::string> Genus_Localised;
-    std::string Species;
-    std::optional<std::string> Species_Localised;
+    Text Genus;
+    std::optional<Text> Genus_Localised;
+    Text Species;
+    std::optional<Text> Species_Localised;
     std::int64_t Value;
-    std::optional<std::string> Variant;
-    std::optional<std::string> Variant_Localised;
+    std::optional<Text> Variant;
+    std::optional<Text> Variant_Localised;
 };
 VELK_RECORD(BioDataItem, strict,
     VELK_REQUIRED(Bonus),
@@ -33,7 +33,7 @@ VELK_RECORD(BioDataItem, strict,
 // Organic data sold at a market.
 struct SellOrganicData {
     std::vector<BioDataItem> BioData;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     Timestamp timestamp;
 };

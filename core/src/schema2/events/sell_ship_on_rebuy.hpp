@@ -9,11 +9,11 @@ namespace velk_core::schema2::sell_ship_on_rebuy {
 
 // A stored ship sold to pay for a rebuy.
 struct SellShipOnRebuy {
-    std::string event;
+    Text event;
     std::int64_t SellShipId;  // ends in a small d, unlike ShipID elsewhere
     std::int64_t ShipPrice;
-    std::string ShipType;
-    std::string System;
+    Text ShipType;
+    Text System;
     Timestamp timestamp;
 };
 VELK_RECORD(SellShipOnRebuy, strict,

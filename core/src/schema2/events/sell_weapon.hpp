@@ -12,13 +12,13 @@ namespace velk_core::schema2::sell_weapon {
 // An on-foot hand weapon sold, with its modifications.
 struct SellWeapon {
     std::int64_t Class;
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t Price;
     std::int64_t SuitModuleID;
     Timestamp timestamp;
-    std::vector<std::string> WeaponMods;
+    std::vector<Text> WeaponMods;
 };
 VELK_RECORD(SellWeapon, strict,
     VELK_REQUIRED(Class),

@@ -9,12 +9,12 @@ namespace velk_core::schema2::send_text {
 
 // A text message the commander sent.
 struct SendText {
-    std::string event;
-    std::string Message;
+    Text event;
+    Text Message;
     bool Sent{};
     Timestamp timestamp;
-    std::string To;
-    std::optional<std::string> To_Localised;
+    Text To;
+    std::optional<Text> To_Localised;
 };
 VELK_RECORD(SendText, strict,
     VELK_EVENT_NAME,

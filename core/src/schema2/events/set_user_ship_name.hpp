@@ -9,12 +9,12 @@ namespace velk_core::schema2::set_user_ship_name {
 
 // A ship given a name and an ident.
 struct SetUserShipName {
-    std::string event;
-    std::string Ship;
+    Text event;
+    Text Ship;
     std::int64_t ShipID;
     Timestamp timestamp;
-    std::string UserShipId;  // the ident: a text, ending in a small d
-    std::string UserShipName;
+    Text UserShipId;  // the ident: a text, ending in a small d
+    Text UserShipName;
 };
 VELK_RECORD(SetUserShipName, strict,
     VELK_EVENT_NAME,

@@ -10,9 +10,9 @@ namespace velk_core::schema2::shared_bookmark_to_squadron {
 
 // A bookmark shared with the squadron.
 struct SharedBookmarkToSquadron {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(SharedBookmarkToSquadron, strict,

@@ -8,7 +8,7 @@ namespace velk_core::schema2::shield_state {
 
 // The shields went down or came back up.
 struct ShieldState {
-    std::string event;
+    Text event;
     bool ShieldsUp;
     Timestamp timestamp;
 };

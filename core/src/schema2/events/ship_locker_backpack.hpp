@@ -9,7 +9,7 @@ namespace velk_core::schema2::ship_locker_backpack {
 // A ship-locker notice that carries only its time. Lenient: whatever else
 // the line holds is skipped unread.
 struct ShipLockerBackpack {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipLockerBackpack, lenient,

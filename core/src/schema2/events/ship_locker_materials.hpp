@@ -14,8 +14,8 @@ namespace velk_core::schema2::ship_locker_materials {
 struct ComponentsItem {
     std::int64_t Count;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
 };
 VELK_RECORD(ComponentsItem, strict,
@@ -28,8 +28,8 @@ VELK_RECORD(ComponentsItem, strict,
 // Consumables carry no mission.
 struct ConsumablesItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
 };
 VELK_RECORD(ConsumablesItem, strict,
@@ -41,8 +41,8 @@ VELK_RECORD(ConsumablesItem, strict,
 struct DataItem {
     std::int64_t Count;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
 };
 VELK_RECORD(DataItem, strict,
@@ -55,8 +55,8 @@ VELK_RECORD(DataItem, strict,
 struct ItemsItem {
     std::int64_t Count;
     std::optional<std::int64_t> MissionID;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t OwnerID;
 };
 VELK_RECORD(ItemsItem, strict,
@@ -71,7 +71,7 @@ struct ShipLockerMaterials {
     std::vector<ComponentsItem> Components;
     std::vector<ConsumablesItem> Consumables;
     std::vector<DataItem> Data;
-    std::string event;
+    Text event;
     std::vector<ItemsItem> Items;
     Timestamp timestamp;
 };

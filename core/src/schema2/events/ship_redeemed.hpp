@@ -10,10 +10,10 @@ namespace velk_core::schema2::ship_redeemed {
 
 // A redeemed ship delivered, with its new id.
 struct ShipRedeemed {
-    std::string event;
+    Text event;
     std::int64_t NewShipID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipRedeemed, strict,

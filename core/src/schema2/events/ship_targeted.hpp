@@ -12,22 +12,22 @@ namespace velk_core::schema2::ship_targeted {
 // has got, what is known of it. No member depends on another.
 struct ShipTargeted {
     std::optional<std::int64_t> Bounty;
-    std::string event;
-    std::optional<std::string> Faction;
+    Text event;
+    std::optional<Text> Faction;
     std::optional<double> HullHealth;
-    std::optional<std::string> LegalStatus;
-    std::optional<std::string> PilotName;
-    std::optional<std::string> PilotName_Localised;
-    std::optional<std::string> PilotRank;
-    std::optional<std::string> Power;
+    std::optional<Text> LegalStatus;
+    std::optional<Text> PilotName;
+    std::optional<Text> PilotName_Localised;
+    std::optional<Text> PilotRank;
+    std::optional<Text> Power;
     std::optional<std::int64_t> ScanStage;
     std::optional<double> ShieldHealth;
-    std::optional<std::string> Ship;
-    std::optional<std::string> Ship_Localised;
-    std::optional<std::string> SquadronID;
-    std::optional<std::string> Subsystem;
+    std::optional<Text> Ship;
+    std::optional<Text> Ship_Localised;
+    std::optional<Text> SquadronID;
+    std::optional<Text> Subsystem;
     std::optional<double> SubsystemHealth;
-    std::optional<std::string> Subsystem_Localised;
+    std::optional<Text> Subsystem_Localised;
     bool TargetLocked;
     Timestamp timestamp;
 };

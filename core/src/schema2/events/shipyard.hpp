@@ -13,8 +13,8 @@ namespace velk_core::schema2::shipyard {
 struct PriceListItem {
     std::int64_t id;
     std::int64_t ShipPrice;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
 };
 VELK_RECORD(PriceListItem, strict,
     VELK_REQUIRED(id),
@@ -25,12 +25,12 @@ VELK_RECORD(PriceListItem, strict,
 // A station's shipyard list, from a journal line or from "Shipyard.json".
 struct Shipyard {
     std::optional<bool> AllowCobraMkIV;
-    std::string event;
+    Text event;
     std::optional<bool> Horizons;
     std::int64_t MarketID;
     std::vector<PriceListItem> PriceList;
-    std::string StarSystem;
-    std::string StationName;
+    Text StarSystem;
+    Text StationName;
     Timestamp timestamp;
 };
 VELK_RECORD(Shipyard, strict,

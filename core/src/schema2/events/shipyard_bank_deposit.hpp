@@ -10,10 +10,10 @@ namespace velk_core::schema2::shipyard_bank_deposit {
 
 // A ship put into the shipyard's bank.
 struct ShipyardBankDeposit {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipyardBankDeposit, strict,

@@ -10,15 +10,15 @@ namespace velk_core::schema2::shipyard_buy {
 
 // A ship bought; the old ship is stored or sold in the same event.
 struct ShipyardBuy {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::optional<std::string> SellOldShip;
+    std::optional<Text> SellOldShip;
     std::optional<std::int64_t> SellPrice;
     std::optional<std::int64_t> SellShipID;
     std::int64_t ShipPrice;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::optional<std::string> StoreOldShip;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    std::optional<Text> StoreOldShip;
     std::optional<std::int64_t> StoreShipID;
     Timestamp timestamp;
 };

@@ -10,10 +10,10 @@ namespace velk_core::schema2::shipyard_new {
 
 // The ship just bought, with its new id.
 struct ShipyardNew {
-    std::string event;
+    Text event;
     std::int64_t NewShipID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipyardNew, strict,

@@ -11,10 +11,10 @@ namespace velk_core::schema2::shipyard_redeem {
 // A ship redeemed from a bundle.
 struct ShipyardRedeem {
     std::int64_t BundleID;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipyardRedeem, strict,

@@ -10,14 +10,14 @@ namespace velk_core::schema2::shipyard_sell {
 
 // A stored ship sold.
 struct ShipyardSell {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::int64_t SellShipID;
     std::optional<std::int64_t> ShipMarketID;
     std::int64_t ShipPrice;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::optional<std::string> System;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    std::optional<Text> System;
     Timestamp timestamp;
 };
 VELK_RECORD(ShipyardSell, strict,

@@ -10,12 +10,12 @@ namespace velk_core::schema2::shipyard_swap {
 
 // A stored ship taken out; the current one is stored in its place.
 struct ShipyardSwap {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::int64_t ShipID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::string StoreOldShip;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    Text StoreOldShip;
     std::int64_t StoreShipID;
     Timestamp timestamp;
 };

@@ -11,13 +11,13 @@ namespace velk_core::schema2::shipyard_transfer {
 // A stored ship sent for from another station.
 struct ShipyardTransfer {
     double Distance;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::int64_t ShipID;
     std::int64_t ShipMarketID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::string System;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    Text System;
     Timestamp timestamp;
     std::int64_t TransferPrice;
     std::int64_t TransferTime;

@@ -9,7 +9,7 @@ namespace velk_core::schema2::shutdown {
 // The game shuts down. Lenient: whatever else the game puts in the entry
 // is skipped unread.
 struct Shutdown {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(Shutdown, lenient,

@@ -9,9 +9,9 @@ namespace velk_core::schema2::squadron_application_approved {
 
 // An application to a squadron approved.
 struct SquadronApplicationApproved {
-    std::string event;
+    Text event;
     std::int64_t SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(SquadronApplicationApproved, strict,

@@ -10,9 +10,9 @@ namespace velk_core::schema2::squadron_created {
 
 // A squadron created by the commander.
 struct SquadronCreated {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(SquadronCreated, strict,

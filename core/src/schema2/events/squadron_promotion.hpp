@@ -10,15 +10,15 @@ namespace velk_core::schema2::squadron_promotion {
 
 // A rise in squadron rank.
 struct SquadronPromotion {
-    std::string event;
+    Text event;
     std::int64_t NewRank;
-    std::optional<std::string> NewRankName;
-    std::optional<std::string> NewRankName_Localised;
+    std::optional<Text> NewRankName;
+    std::optional<Text> NewRankName_Localised;
     std::int64_t OldRank;
-    std::optional<std::string> OldRankName;
-    std::optional<std::string> OldRankName_Localised;
+    std::optional<Text> OldRankName;
+    std::optional<Text> OldRankName_Localised;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(SquadronPromotion, strict,

@@ -11,11 +11,11 @@ namespace velk_core::schema2::squadron_startup {
 // The squadron and the rank held in it, at start-up.
 struct SquadronStartup {
     std::int64_t CurrentRank;
-    std::optional<std::string> CurrentRankName;
-    std::optional<std::string> CurrentRankName_Localised;
-    std::string event;
+    std::optional<Text> CurrentRankName;
+    std::optional<Text> CurrentRankName_Localised;
+    Text event;
     std::optional<std::int64_t> SquadronID;
-    std::string SquadronName;
+    Text SquadronName;
     Timestamp timestamp;
 };
 VELK_RECORD(SquadronStartup, strict,

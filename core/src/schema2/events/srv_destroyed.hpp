@@ -10,10 +10,10 @@ namespace velk_core::schema2::srv_destroyed {
 
 // A surface vehicle was destroyed.
 struct SRVDestroyed {
-    std::string event;
+    Text event;
     std::int64_t ID;
-    std::optional<std::string> SRVType;
-    std::optional<std::string> SRVType_Localised;
+    std::optional<Text> SRVType;
+    std::optional<Text> SRVType_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(SRVDestroyed, strict,

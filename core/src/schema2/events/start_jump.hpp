@@ -10,10 +10,10 @@ namespace velk_core::schema2::start_jump {
 
 // A jump starts; for a hyperspace jump it names the destination.
 struct StartJump {
-    std::string event;
-    std::string JumpType;
-    std::optional<std::string> StarClass;
-    std::optional<std::string> StarSystem;
+    Text event;
+    Text JumpType;
+    std::optional<Text> StarClass;
+    std::optional<Text> StarSystem;
     std::optional<std::int64_t> SystemAddress;
     std::optional<bool> Taxi;
     Timestamp timestamp;

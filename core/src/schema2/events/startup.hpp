@@ -17,18 +17,18 @@ namespace velk_core::schema2::startup {
 // spelled so here, unlike the game's "Docked" and "MarketID".
 struct StartUp {
     Timestamp timestamp;
-    std::string event;
-    std::string StarSystem;
+    Text event;
+    Text StarSystem;
     std::vector<double> StarPos;
     std::int64_t SystemAddress{};
     std::int64_t SystemPopulation{};
-    std::optional<std::string> Body;
+    std::optional<Text> Body;
     std::optional<std::int64_t> BodyID;
-    std::optional<std::string> BodyType;
+    std::optional<Text> BodyType;
     bool docked{};
     std::optional<std::int64_t> MarketId;
-    std::optional<std::string> StationName;
-    std::optional<std::string> StationType;
+    std::optional<Text> StationName;
+    std::optional<Text> StationType;
 };
 VELK_RECORD_WRITING_ALL(StartUp, strict,
     VELK_REQUIRED(timestamp),

@@ -508,10 +508,10 @@ struct TgEncounters {
     std::optional<std::int64_t> TG_ENCOUNTER_IMPRINT;
     std::optional<std::int64_t> TG_ENCOUNTER_KILLED;
     std::int64_t TG_ENCOUNTER_TOTAL;
-    std::string TG_ENCOUNTER_TOTAL_LAST_SHIP;
-    std::string TG_ENCOUNTER_TOTAL_LAST_SYSTEM;
+    Text TG_ENCOUNTER_TOTAL_LAST_SHIP;
+    Text TG_ENCOUNTER_TOTAL_LAST_SYSTEM;
     // Kept as the game wrote it; never read as a date-time.
-    std::string TG_ENCOUNTER_TOTAL_LAST_TIMESTAMP;
+    Text TG_ENCOUNTER_TOTAL_LAST_TIMESTAMP;
     std::optional<std::int64_t> TG_ENCOUNTER_WAKES;
     std::optional<std::int64_t> TG_SCOUT_COUNT;
 };
@@ -552,7 +552,7 @@ struct Statistics {
     std::optional<statistics::Crafting> Crafting;
     std::optional<statistics::Crew> Crew;
     statistics::Crime Crime;
-    std::string event;
+    Text event;
     std::optional<statistics::Exobiology> Exobiology;
     statistics::Exploration Exploration;
     std::optional<statistics::Fleetcarrier> FLEETCARRIER;

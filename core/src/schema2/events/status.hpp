@@ -21,8 +21,8 @@ VELK_RECORD(Fuel, strict,
 // The selected destination. "Body" and "System" are ids, not names.
 struct Destination {
     std::int64_t Body{};
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::int64_t System{};
 };
 VELK_RECORD(Destination, strict,
@@ -38,10 +38,10 @@ VELK_RECORD(Destination, strict,
 struct Status {
     std::optional<std::int64_t> Altitude;
     std::optional<std::int64_t> Balance;
-    std::optional<std::string> BodyName;
+    std::optional<Text> BodyName;
     std::optional<double> Cargo;
     std::optional<status::Destination> Destination;
-    std::string event;
+    Text event;
     std::optional<std::int64_t> FireGroup;
     std::int64_t Flags{};
     std::optional<std::int64_t> Flags2;
@@ -51,13 +51,13 @@ struct Status {
     std::optional<std::int64_t> Heading;
     std::optional<double> Health;
     std::optional<double> Latitude;
-    std::optional<std::string> LegalState;
+    std::optional<Text> LegalState;
     std::optional<double> Longitude;
     std::optional<double> Oxygen;
     std::vector<std::int64_t> Pips;
     std::optional<double> PlanetRadius;
-    std::optional<std::string> SelectedWeapon;
-    std::optional<std::string> SelectedWeapon_Localised;
+    std::optional<Text> SelectedWeapon;
+    std::optional<Text> SelectedWeapon_Localised;
     std::optional<double> Temperature;
     Timestamp timestamp;
 };

@@ -12,15 +12,15 @@ namespace velk_core::schema2::stored_modules {
 // One stored module, with where it is kept and what a transfer costs.
 struct ItemsItem {
     std::int64_t BuyPrice;
-    std::optional<std::string> EngineerModifications;
+    std::optional<Text> EngineerModifications;
     bool Hot;
     std::optional<bool> InTransit;
     std::optional<std::int64_t> Level;
     std::optional<std::int64_t> MarketID;  // where the module is, not the station of the record
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::optional<double> Quality;
-    std::optional<std::string> StarSystem;
+    std::optional<Text> StarSystem;
     std::int64_t StorageSlot;
     std::optional<std::int64_t> TransferCost;
     std::optional<std::int64_t> TransferTime;
@@ -42,11 +42,11 @@ VELK_RECORD(ItemsItem, strict,
 
 // The modules kept in storage, listed at a station.
 struct StoredModules {
-    std::string event;
+    Text event;
     std::vector<ItemsItem> Items;
     std::int64_t MarketID;
-    std::string StarSystem;
-    std::string StationName;
+    Text StarSystem;
+    Text StationName;
     Timestamp timestamp;
 };
 VELK_RECORD(StoredModules, strict,

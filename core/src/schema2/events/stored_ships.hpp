@@ -12,10 +12,10 @@ namespace velk_core::schema2::stored_ships {
 // A ship stored at this station.
 struct ShipsHereItem {
     bool Hot;
-    std::optional<std::string> Name;
+    std::optional<Text> Name;
     std::int64_t ShipID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
     std::int64_t Value;
 };
 VELK_RECORD(ShipsHereItem, strict,
@@ -30,12 +30,12 @@ VELK_RECORD(ShipsHereItem, strict,
 struct ShipsRemoteItem {
     bool Hot;
     std::optional<bool> InTransit;
-    std::optional<std::string> Name;
+    std::optional<Text> Name;
     std::int64_t ShipID;
     std::optional<std::int64_t> ShipMarketID;
-    std::string ShipType;
-    std::optional<std::string> ShipType_Localised;
-    std::optional<std::string> StarSystem;
+    Text ShipType;
+    std::optional<Text> ShipType_Localised;
+    std::optional<Text> StarSystem;
     std::optional<std::int64_t> TransferPrice;
     std::optional<std::int64_t> TransferTime;
     std::int64_t Value;
@@ -56,12 +56,12 @@ VELK_RECORD(ShipsRemoteItem, strict,
 // The commander's stored ships, listed at a station: those here and those
 // elsewhere.
 struct StoredShips {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::vector<ShipsHereItem> ShipsHere;
     std::vector<ShipsRemoteItem> ShipsRemote;
-    std::string StarSystem;
-    std::string StationName;
+    Text StarSystem;
+    Text StationName;
     Timestamp timestamp;
 };
 VELK_RECORD(StoredShips, strict,

@@ -12,11 +12,11 @@ namespace velk_core::schema2::suit_loadout {
 // One equipped slot of the loadout.
 struct ModulesItem {
     std::int64_t Class;
-    std::string ModuleName;
-    std::optional<std::string> ModuleName_Localised;
-    std::string SlotName;
+    Text ModuleName;
+    std::optional<Text> ModuleName_Localised;
+    Text SlotName;
     std::int64_t SuitModuleID;
-    std::vector<std::string> WeaponMods;
+    std::vector<Text> WeaponMods;
 };
 VELK_RECORD(ModulesItem, strict,
     VELK_REQUIRED(Class),
@@ -29,14 +29,14 @@ VELK_RECORD(ModulesItem, strict,
 // The suit loadout now worn. Not the game state's suit loadout: nothing
 // converts one into the other.
 struct SuitLoadout {
-    std::string event;
+    Text event;
     std::int64_t LoadoutID;
-    std::string LoadoutName;
+    Text LoadoutName;
     std::vector<ModulesItem> Modules;
     std::int64_t SuitID;
-    std::vector<std::string> SuitMods;
-    std::string SuitName;
-    std::optional<std::string> SuitName_Localised;
+    std::vector<Text> SuitMods;
+    Text SuitName;
+    std::optional<Text> SuitName_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(SuitLoadout, strict,

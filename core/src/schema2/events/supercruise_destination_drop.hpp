@@ -10,12 +10,12 @@ namespace velk_core::schema2::supercruise_destination_drop {
 
 // The ship dropped out of supercruise at a destination.
 struct SupercruiseDestinationDrop {
-    std::string event;
+    Text event;
     std::optional<std::int64_t> MarketID;
     std::int64_t Threat;
     Timestamp timestamp;
-    std::string Type;
-    std::optional<std::string> Type_Localised;
+    Text Type;
+    std::optional<Text> Type_Localised;
 };
 VELK_RECORD(SupercruiseDestinationDrop, strict,
     VELK_EVENT_NAME,

@@ -10,9 +10,9 @@ namespace velk_core::schema2::supercruise_entry {
 
 // The ship entered supercruise.
 struct SupercruiseEntry {
-    std::string event;
+    Text event;
     std::optional<bool> Multicrew;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
     std::optional<bool> Taxi;
     Timestamp timestamp;

@@ -10,12 +10,12 @@ namespace velk_core::schema2::supercruise_exit {
 
 // The ship left supercruise near a body.
 struct SupercruiseExit {
-    std::string Body;
+    Text Body;
     std::int64_t BodyID;
-    std::string BodyType;
-    std::string event;
+    Text BodyType;
+    Text event;
     std::optional<bool> Multicrew;
-    std::string StarSystem;
+    Text StarSystem;
     std::int64_t SystemAddress;
     std::optional<bool> Taxi;
     Timestamp timestamp;

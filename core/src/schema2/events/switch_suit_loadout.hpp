@@ -12,11 +12,11 @@ namespace velk_core::schema2::switch_suit_loadout {
 // One equipped slot of the loadout.
 struct ModulesItem {
     std::int64_t Class;
-    std::string ModuleName;
-    std::optional<std::string> ModuleName_Localised;
-    std::string SlotName;
+    Text ModuleName;
+    std::optional<Text> ModuleName_Localised;
+    Text SlotName;
     std::int64_t SuitModuleID;
-    std::vector<std::string> WeaponMods;
+    std::vector<Text> WeaponMods;
 };
 VELK_RECORD(ModulesItem, strict,
     VELK_REQUIRED(Class),
@@ -28,14 +28,14 @@ VELK_RECORD(ModulesItem, strict,
 
 // A switch to another suit loadout, which it reports whole.
 struct SwitchSuitLoadout {
-    std::string event;
+    Text event;
     std::int64_t LoadoutID;
-    std::string LoadoutName;
+    Text LoadoutName;
     std::vector<ModulesItem> Modules;
     std::int64_t SuitID;
-    std::vector<std::string> SuitMods;
-    std::string SuitName;
-    std::optional<std::string> SuitName_Localised;
+    std::vector<Text> SuitMods;
+    Text SuitName;
+    std::optional<Text> SuitName_Localised;
     Timestamp timestamp;
 };
 VELK_RECORD(SwitchSuitLoadout, strict,

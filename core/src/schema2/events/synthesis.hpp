@@ -12,8 +12,8 @@ namespace velk_core::schema2::synthesis {
 // One material used up by a synthesis.
 struct MaterialsItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(MaterialsItem, strict,
     VELK_REQUIRED(Count),
@@ -22,9 +22,9 @@ VELK_RECORD(MaterialsItem, strict,
 
 // A synthesis and the materials that went into it.
 struct Synthesis {
-    std::string event;
+    Text event;
     std::vector<MaterialsItem> Materials;
-    std::string Name;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(Synthesis, strict,

@@ -9,7 +9,7 @@ namespace velk_core::schema2::systems_shutdown {
 // The ship's systems were shut down.
 // Lenient: whatever else the game puts in the entry is skipped unread.
 struct SystemsShutdown {
-    std::string event;
+    Text event;
     Timestamp timestamp;
 };
 VELK_RECORD(SystemsShutdown, lenient,

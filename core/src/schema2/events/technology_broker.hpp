@@ -12,8 +12,8 @@ namespace velk_core::schema2::technology_broker {
 // A commodity handed over to the broker.
 struct CommoditiesItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(CommoditiesItem, strict,
     VELK_REQUIRED(Count),
@@ -22,8 +22,8 @@ VELK_RECORD(CommoditiesItem, strict,
 
 // An item that the deal unlocked.
 struct ItemsUnlockedItem {
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(ItemsUnlockedItem, strict,
     VELK_REQUIRED(Name),
@@ -31,10 +31,10 @@ VELK_RECORD(ItemsUnlockedItem, strict,
 
 // A material handed over to the broker; `Category` is free text.
 struct MaterialsItem {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(MaterialsItem, strict,
     VELK_REQUIRED(Category),
@@ -44,9 +44,9 @@ VELK_RECORD(MaterialsItem, strict,
 
 // A deal at a technology broker.
 struct TechnologyBroker {
-    std::string BrokerType;
+    Text BrokerType;
     std::vector<CommoditiesItem> Commodities;
-    std::string event;
+    Text event;
     std::vector<ItemsUnlockedItem> ItemsUnlocked;
     std::int64_t MarketID;
     std::vector<MaterialsItem> Materials;

@@ -10,18 +10,18 @@ namespace velk_core::schema2::touchdown {
 
 // The ship touched down on a surface.
 struct Touchdown {
-    std::optional<std::string> Body;
+    std::optional<Text> Body;
     std::optional<std::int64_t> BodyID;
-    std::string event;
+    Text event;
     std::optional<double> Latitude;
     std::optional<double> Longitude;
     std::optional<bool> Multicrew;
-    std::optional<std::string> NearestDestination;
-    std::optional<std::string> NearestDestination_Localised;
+    std::optional<Text> NearestDestination;
+    std::optional<Text> NearestDestination_Localised;
     std::optional<bool> OnPlanet;
     std::optional<bool> OnStation;
     bool PlayerControlled;
-    std::optional<std::string> StarSystem;
+    std::optional<Text> StarSystem;
     std::optional<std::int64_t> SystemAddress;
     std::optional<bool> Taxi;
     Timestamp timestamp;

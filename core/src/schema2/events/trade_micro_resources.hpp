@@ -11,10 +11,10 @@ namespace velk_core::schema2::trade_micro_resources {
 
 // One micro-resource given up in the trade.
 struct OfferedItem {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(OfferedItem, strict,
     VELK_REQUIRED(Category),
@@ -24,13 +24,13 @@ VELK_RECORD(OfferedItem, strict,
 
 // A trade of micro-resources: a list offered, one kind received.
 struct TradeMicroResources {
-    std::string Category;
+    Text Category;
     std::int64_t Count;
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::vector<OfferedItem> Offered;
-    std::string Received;
-    std::optional<std::string> Received_Localised;
+    Text Received;
+    std::optional<Text> Received_Localised;
     Timestamp timestamp;
     std::int64_t TotalCount;
 };

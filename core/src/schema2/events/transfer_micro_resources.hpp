@@ -12,12 +12,12 @@ namespace velk_core::schema2::transfer_micro_resources {
 // One micro-resource moved, with the locker's count before and after.
 // "Direction" is kept as the game wrote it.
 struct TransfersItem {
-    std::string Category;
-    std::string Direction;
+    Text Category;
+    Text Direction;
     std::int64_t LockerNewCount;
     std::int64_t LockerOldCount;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(TransfersItem, strict,
     VELK_REQUIRED(Category),
@@ -29,7 +29,7 @@ VELK_RECORD(TransfersItem, strict,
 
 // Micro-resources moved between the ship locker and the backpack.
 struct TransferMicroResources {
-    std::string event;
+    Text event;
     Timestamp timestamp;
     std::vector<TransfersItem> Transfers;
 };

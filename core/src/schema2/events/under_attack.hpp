@@ -9,8 +9,8 @@ namespace velk_core::schema2::under_attack {
 
 // The commander, or what `Target` names, is under attack.
 struct UnderAttack {
-    std::string event;
-    std::optional<std::string> Target;
+    Text event;
+    std::optional<Text> Target;
     Timestamp timestamp;
 };
 VELK_RECORD(UnderAttack, strict,

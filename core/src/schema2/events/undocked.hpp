@@ -10,12 +10,12 @@ namespace velk_core::schema2::undocked {
 
 // The ship left the station it was docked at.
 struct Undocked {
-    std::string event;
+    Text event;
     std::int64_t MarketID;
     std::optional<bool> Multicrew;
-    std::string StationName;
-    std::optional<std::string> StationName_Localised;
-    std::string StationType;
+    Text StationName;
+    std::optional<Text> StationName_Localised;
+    Text StationType;
     std::optional<bool> Taxi;
     Timestamp timestamp;
 };

@@ -12,8 +12,8 @@ namespace velk_core::schema2::upgrade_weapon {
 // A material spent on the upgrade.
 struct ResourcesItem {
     std::int64_t Count;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text Name;
+    std::optional<Text> Name_Localised;
 };
 VELK_RECORD(ResourcesItem, strict,
     VELK_REQUIRED(Count),
@@ -25,9 +25,9 @@ VELK_RECORD(ResourcesItem, strict,
 struct UpgradeWeapon {
     std::int64_t Class;
     std::int64_t Cost;
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     std::vector<ResourcesItem> Resources;
     std::int64_t SuitModuleID;
     Timestamp timestamp;

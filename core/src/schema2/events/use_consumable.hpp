@@ -9,11 +9,11 @@ namespace velk_core::schema2::use_consumable {
 
 // One consumable used.
 struct UseConsumable {
-    std::string event;
-    std::string Name;
-    std::optional<std::string> Name_Localised;
+    Text event;
+    Text Name;
+    std::optional<Text> Name_Localised;
     Timestamp timestamp;
-    std::string Type;
+    Text Type;
 };
 VELK_RECORD(UseConsumable, strict,
     VELK_EVENT_NAME,

@@ -10,11 +10,11 @@ namespace velk_core::schema2::uss_drop {
 
 // The ship dropped into an unidentified signal source.
 struct USSDrop {
-    std::string event;
+    Text event;
     Timestamp timestamp;
     std::int64_t USSThreat;
-    std::string USSType;
-    std::optional<std::string> USSType_Localised;
+    Text USSType;
+    std::optional<Text> USSType_Localised;
 };
 VELK_RECORD(USSDrop, strict,
     VELK_EVENT_NAME,

@@ -8,9 +8,9 @@ namespace velk_core::schema2::vehicle_switch {
 
 // The commander switched between the ship and a fighter.
 struct VehicleSwitch {
-    std::string event;
+    Text event;
     Timestamp timestamp;
-    std::string To;
+    Text To;
 };
 VELK_RECORD(VehicleSwitch, strict,
     VELK_EVENT_NAME,

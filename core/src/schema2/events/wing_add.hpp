@@ -8,8 +8,8 @@ namespace velk_core::schema2::wing_add {
 
 // A commander added to the wing.
 struct WingAdd {
-    std::string event;
-    std::string Name;
+    Text event;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(WingAdd, strict,

@@ -8,8 +8,8 @@ namespace velk_core::schema2::wing_invite {
 
 // An invitation into a wing.
 struct WingInvite {
-    std::string event;
-    std::string Name;
+    Text event;
+    Text Name;
     Timestamp timestamp;
 };
 VELK_RECORD(WingInvite, strict,

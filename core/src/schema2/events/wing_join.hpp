@@ -9,8 +9,8 @@ namespace velk_core::schema2::wing_join {
 
 // The commander joined a wing; the others already in it.
 struct WingJoin {
-    std::string event;
-    std::vector<std::string> Others;
+    Text event;
+    std::vector<Text> Others;
     Timestamp timestamp;
 };
 VELK_RECORD(WingJoin, strict,
