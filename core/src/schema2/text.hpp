@@ -11,8 +11,6 @@
 
 #include <compare>
 #include <cstddef>
-#include <cstring>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -64,7 +62,7 @@ public:
     Text& operator=(const char* text) { return *this = std::string_view(text); }
     Text& operator=(const std::string& text) { return *this = std::string_view(text); }
     ~Text() {
-        if (holding_ == Holding::owned) delete[] data_;
+        if (holding_ == Holding::owned) free_copy(data_);
     }
 
     void swap(Text& other) noexcept {
@@ -101,12 +99,14 @@ private:
 
     void copy_from(std::string_view text) {
         if (text.empty()) return;
-        auto bytes = std::make_unique<char[]>(text.size());
-        std::memcpy(bytes.get(), text.data(), text.size());
-        data_ = bytes.release();
+        data_ = make_copy(text);
         size_ = text.size();
         holding_ = Holding::owned;
     }
+    // Out of line: where a text is known to view a literal, the compiler
+    // would otherwise warn of a free on a path that never runs.
+    static const char* make_copy(std::string_view text);
+    static void free_copy(const char* bytes) noexcept;
 
     const char* data_ = "";
     std::size_t size_ = 0;
