@@ -108,7 +108,7 @@ std::vector<WatchResult> take_sent(const Output& output) {
 std::string describe(const WatchResult& result) {
     if (const auto* error = std::get_if<WatchError>(&result)) return "error:" + error->message;
     const auto& event = std::get<StateAndEvent>(result).event;
-    if (const auto* music = event.get_if<velk_core::schema2::music::Music>()) return "Music:" + music->MusicTrack;
+    if (const auto* music = event.get_if<velk_core::schema2::music::Music>()) return "Music:" + std::string(music->MusicTrack);
     if (event.kind() == velk_core::schema2::EventKind::NavRoute)
         return "NavRoute@" + event.timestamp().to_rfc3339();
     return std::string(event.name());

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-
 namespace vorund {
 namespace {
 

@@ -9,7 +9,6 @@
 // read (a list growing) and within their event; moving a record out of an
 // event that then goes away would leave such a text dangling.
 
-#include <compare>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -73,25 +72,16 @@ public:
 
     std::string_view view() const { return {data_, size_}; }
     operator std::string_view() const { return view(); }
-    std::string str() const { return std::string(view()); }
-    operator std::string() const { return str(); }
+    operator std::string() const { return std::string(view()); }
 
     const char* data() const { return data_; }
     std::size_t size() const { return size_; }
-    std::size_t length() const { return size_; }
     bool empty() const { return size_ == 0; }
-    const char* begin() const { return data_; }
-    const char* end() const { return data_ + size_; }
-    char operator[](std::size_t index) const { return data_[index]; }
-    bool starts_with(std::string_view prefix) const { return view().starts_with(prefix); }
-    bool ends_with(std::string_view suffix) const { return view().ends_with(suffix); }
 
     friend bool operator==(const Text& a, const Text& b) { return a.view() == b.view(); }
     friend bool operator==(const Text& a, std::string_view b) { return a.view() == b; }
     friend bool operator==(const Text& a, const char* b) { return a.view() == std::string_view(b); }
     friend bool operator==(const Text& a, const std::string& b) { return a.view() == std::string_view(b); }
-    friend std::strong_ordering operator<=>(const Text& a, const Text& b) { return a.view() <=> b.view(); }
-    friend std::strong_ordering operator<=>(const Text& a, std::string_view b) { return a.view() <=> b; }
     friend std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.view(); }
 
 private:
@@ -113,16 +103,4 @@ private:
     Holding holding_ = Holding::fixed;
 };
 
-inline std::string operator+(const std::string& a, const Text& b) { return a + std::string(b.view()); }
-inline std::string operator+(const Text& a, const std::string& b) { return std::string(a.view()) + b; }
-inline std::string operator+(const char* a, const Text& b) { return a + std::string(b.view()); }
-inline std::string operator+(const Text& a, const char* b) { return std::string(a.view()) + b; }
-
 }  // namespace velk_core::schema2
-
-template <>
-struct std::hash<velk_core::schema2::Text> {
-    std::size_t operator()(const velk_core::schema2::Text& text) const noexcept {
-        return std::hash<std::string_view>{}(text.view());
-    }
-};
