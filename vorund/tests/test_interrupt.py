@@ -4,9 +4,12 @@ import pytest
 from conftest import run_child
 
 # The child waits on its main thread; a timer thread interrupts it after 0.2 s
-# and the child prints how long the interrupt took to end the wait.
+# and the child prints how long the interrupt took to end the wait. The child
+# sets its own SIGINT handler: one started from a background job inherits
+# SIGINT ignored, and then neither the signal nor interrupt_main() would raise.
 INTERRUPTED = """
     import _thread, os, signal, tempfile, threading, time, _native_watcher as nw
+    signal.signal(signal.SIGINT, signal.default_int_handler)
     watcher = nw.Watcher([tempfile.mkdtemp()])
     if {entered}:
         watcher.__enter__()
