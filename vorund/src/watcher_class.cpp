@@ -68,6 +68,12 @@ bool to_paths(PyObject* value, std::vector<std::string>& out) {
         const char* text = PyUnicode_AsUTF8AndSize(item, &size);
         if (text == nullptr) return false;
         out.emplace_back(text, static_cast<std::size_t>(size));
+        // The system would end the path at its first NUL and follow another
+        // one; refuse it as Python's own file functions do.
+        if (out.back().find('\0') != std::string::npos) {
+            PyErr_SetString(PyExc_ValueError, "embedded null byte");
+            return false;
+        }
     }
     return true;
 }

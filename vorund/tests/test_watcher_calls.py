@@ -22,6 +22,9 @@ import _native_watcher as nw
     (lambda: nw.Watcher([]).__exit__(), TypeError,
      "Watcher.__exit__() missing 3 required positional arguments: '_exc_type', '_exc_value', and '_traceback'"),
     (lambda: nw.Watcher([1]), TypeError, "argument 'paths': "),
+    # As open() does: the system would follow only the part before the NUL.
+    (lambda: nw.Watcher(["/tmp/a\x00b"]), ValueError, "embedded null byte"),
+    (lambda: nw.Watcher(["/tmp/a", "\x00"]), ValueError, "embedded null byte"),
 ])
 def test_argument_errors(call, error, text):
     with pytest.raises(error) as raised:
