@@ -6,17 +6,22 @@
 
 #include "journal/file_event.hpp"
 #include "schema2/events/music.hpp"
+#include "schema2/events/nav_route.hpp"
+#include "schema2/events/nav_route_clear.hpp"
 
 namespace velk_core::journal {
 namespace {
 
+using schema2::EventKind;
 using schema2::JournalEvent;
 using schema2::music::Music;
+using schema2::nav_route::NavRoute;
+using schema2::nav_route_clear::NavRouteClear;
 
 constexpr std::int64_t kBase = 1735812610;  // 2025-01-02T10:10:10Z
 
-// The slot does not look at kinds, so Music events named after where they
-// came from make the tests easy to read.
+// Twins of one kind: Music events named after where they came from make the
+// tests easy to read.
 JournalEvent event(std::string name, std::int64_t seconds = 0, std::uint32_t nanos = 0) {
     Music music;
     music.event = "Music";
@@ -96,6 +101,71 @@ TEST(CompanionFileEvent, APairLeavesTheOlderEventOfTheArrivingSideHeld) {
     EXPECT_EQ(name_of(pairing.journal_event), "old line");
     EXPECT_EQ(name_of(pairing.file_event), "none");
 }
+
+// An event of `kind` at kBase + `seconds`.
+JournalEvent of_kind(EventKind kind, std::int64_t seconds) {
+    const Timestamp at{kBase + seconds, 0};
+    switch (kind) {
+        case EventKind::NavRoute: return JournalEvent::from_record(NavRoute{"NavRoute", {}, at});
+        case EventKind::NavRouteClear: return JournalEvent::from_record(NavRouteClear{"NavRouteClear", {}, at});
+        default: {
+            Music music;
+            music.event = "Music";
+            music.timestamp = at;
+            return JournalEvent::from_record(std::move(music));
+        }
+    }
+}
+
+// "Kind@seconds" relative to kBase, or "none".
+std::string kind_at(const std::optional<JournalEvent>& held) {
+    if (!held) return "none";
+    return std::string(held->name()) + "@" + std::to_string(held->timestamp().seconds - kBase);
+}
+
+enum class Side { File, Journal };
+
+struct KindCase {
+    Side held_side;
+    EventKind held;     // waits in the slot, at +0 s
+    EventKind offered;  // arrives on the other side, at +1 s
+    const char* sent;
+    // What the slot holds afterwards.
+    const char* file_side;
+    const char* journal_side;
+};
+
+class CompanionFileEventKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(CompanionFileEventKinds, OnlyTwinsOfOneKindPair) {
+    const KindCase& c = GetParam();
+    FileEvent pairing = slot();
+    std::optional<JournalEvent> sent;
+    if (c.held_side == Side::File) {
+        EXPECT_EQ(kind_at(pairing.on_file(of_kind(c.held, 0))), "none");
+        sent = pairing.on_journal(of_kind(c.offered, 1));
+    } else {
+        EXPECT_EQ(kind_at(pairing.on_journal(of_kind(c.held, 0))), "none");
+        sent = pairing.on_file(of_kind(c.offered, 1));
+    }
+    EXPECT_EQ(kind_at(sent), c.sent);
+    EXPECT_EQ(kind_at(pairing.file_event), c.file_side);
+    EXPECT_EQ(kind_at(pairing.journal_event), c.journal_side);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldAndOffered, CompanionFileEventKinds,
+    ::testing::Values(
+        KindCase{Side::File, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
+        KindCase{Side::Journal, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
+        // A cleared route left in "NavRoute.json" is no twin of the next
+        // route's line: the line waits and the file's event stays held.
+        KindCase{Side::File, EventKind::NavRouteClear, EventKind::NavRoute, "none", "NavRouteClear@0",
+                 "NavRoute@1"},
+        KindCase{Side::Journal, EventKind::NavRoute, EventKind::NavRouteClear, "none", "NavRouteClear@1",
+                 "NavRoute@0"},
+        KindCase{Side::File, EventKind::Music, EventKind::NavRoute, "none", "Music@0", "NavRoute@1"},
+        KindCase{Side::Journal, EventKind::NavRoute, EventKind::Music, "none", "Music@1", "NavRoute@0"}));
 
 }  // namespace
 }  // namespace velk_core::journal

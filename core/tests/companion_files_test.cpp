@@ -26,6 +26,15 @@ std::string nav_route_file(const std::string& timestamp) {
            "\"StarClass\":\"G\" }\r\n ] }\r\n";
 }
 
+// "NavRoute.json" after the route is cleared; the journal line is the same
+// event on one line.
+std::string nav_route_clear_file(const std::string& timestamp) {
+    return "{ \"timestamp\":\"" + timestamp + "\", \"event\":\"NavRouteClear\", \"Route\":[\r\n ] }\r\n";
+}
+std::string nav_route_clear_line(const std::string& timestamp) {
+    return "{\"timestamp\":\"" + timestamp + "\",\"event\":\"NavRouteClear\",\"Route\":[]}\n";
+}
+
 class CompanionFiles : public ::testing::Test {
 protected:
     CompanionFiles() {
@@ -83,6 +92,43 @@ TEST_F(CompanionFiles, TwinsPairAtFiveSecondsAndNotOneNanosecondMore) {
     append_line(nav_route_line(5));
     EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
 }
+
+struct ClearThenPlotCase {
+    const char* name;
+    bool line_first;  // the new route's journal line is read before its file
+    std::size_t route;  // route length of the NavRoute sent: 0 line, 1 file
+};
+
+class CompanionFilesClearThenPlot : public CompanionFiles, public ::testing::WithParamInterface<ClearThenPlotCase> {};
+
+// A route cleared and a new one plotted within the pairing window: the
+// clear left in "NavRoute.json" must not pass for the new route's twin.
+TEST_P(CompanionFilesClearThenPlot, SendsTheNewRouteOnceWithItsOwnTimestamp) {
+    const ClearThenPlotCase& c = GetParam();
+    append_line(nav_route_clear_line(kT));
+    write_companion("NavRoute.json", nav_route_clear_file(kT));
+    EXPECT_EQ(sent(under_test.output), Strings{"NavRouteClear"});
+
+    const std::string plotted = "2025-01-02T10:10:17Z";
+    if (c.line_first) {
+        append_line(nav_route_line(7));
+        EXPECT_TRUE(sent(under_test.output).empty());
+        write_companion("NavRoute.json", nav_route_file(plotted));
+    } else {
+        write_companion("NavRoute.json", nav_route_file(plotted));
+        EXPECT_TRUE(sent(under_test.output).empty());
+        append_line(nav_route_line(7));
+    }
+    auto results = take_sent(under_test.output);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(describe(results[0]), "NavRoute@" + plotted);
+    EXPECT_EQ(std::get<StateAndEvent>(results[0]).event.get_if<NavRoute>()->Route.size(), c.route);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOrders, CompanionFilesClearThenPlot,
+                         ::testing::Values(ClearThenPlotCase{"LineFirst", true, 0},
+                                           ClearThenPlotCase{"FileFirst", false, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
     append_line(commander_line("F9"));

@@ -19,15 +19,18 @@ bool within(const Timestamp& a, const Timestamp& b, std::chrono::nanoseconds win
     return magnitude <= window.count();
 }
 
+// Only twins of one kind pair: "NavRoute.json" may hold a NavRouteClear,
+// which is no twin of a NavRoute line however close their timestamps are.
+bool twins(const JournalEvent& waiting, const JournalEvent& offered, std::chrono::nanoseconds window) {
+    return waiting.kind() == offered.kind() && within(waiting.timestamp(), offered.timestamp(), window);
+}
+
 // `offered` arrives on one side of the slot; `own` is that side, `other` the
-// opposite side.
+// opposite side. An offered event that is no twin of the other side's waits
+// on its own side and leaves the other side as it was.
 std::optional<JournalEvent> offer(JournalEvent offered, std::optional<JournalEvent>& own,
                                   std::optional<JournalEvent>& other, std::chrono::nanoseconds window) {
-    if (!other) {
-        own = std::move(offered);
-        return std::nullopt;
-    }
-    if (within(other->timestamp(), offered.timestamp(), window)) {
+    if (other && twins(*other, offered, window)) {
         std::optional<JournalEvent> waiting = std::move(other);
         other.reset();
         return waiting;

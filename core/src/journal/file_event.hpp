@@ -5,8 +5,9 @@
 // file such as "Market.json". The two twins meet in one slot, whichever comes
 // first waits there, and when its twin arrives with a timestamp at most
 // `window` away the waiting event is let through and the twin dropped, so a
-// pair yields one result. Each side holds at most one event; a newer arrival
-// on a side replaces the older one.
+// pair yields one result. Twins are of the same kind: an event of another
+// kind (a NavRouteClear in "NavRoute.json") never pairs. Each side holds at
+// most one event; a newer arrival on a side replaces the older one.
 
 #include <chrono>
 #include <optional>
