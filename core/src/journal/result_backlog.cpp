@@ -1,8 +1,9 @@
 #include "journal/result_backlog.hpp"
 
 #include <atomic>
-#include <system_error>
+#include <exception>
 #include <thread>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,11 +12,10 @@
 namespace velk_core::journal {
 namespace {
 
-std::atomic<std::size_t> waiting{0};
-// Set once the backlog reaches `kLargeBacklog`, taken when it drains.
-std::atomic<bool> backlog_was_large{false};
-std::atomic<bool> releasing{false};
 std::atomic<std::uint64_t> releases{0};
+// Drained backlogs whose release the helper thread has not yet begun; the
+// helper runs while this is non-zero.
+std::atomic<unsigned> release_requests{0};
 
 void give_back_free_heap() {
 #if defined(__GLIBC__)
@@ -23,37 +23,70 @@ void give_back_free_heap() {
 #endif
 }
 
-// One release at a time: a backlog that drains again while one runs has
-// its pages returned by that one.
+// One helper at a time, since the trim covers the whole process. A backlog
+// that drains while the helper trims gets another trim once that one ends:
+// the running trim may have passed its pages already.
 void release_free_heap_in_background() {
-    if (releasing.exchange(true, std::memory_order_acq_rel)) return;
     releases.fetch_add(1, std::memory_order_relaxed);
+    if (release_requests.fetch_add(1, std::memory_order_acq_rel) != 0) return;
     try {
         std::thread([] {
-            give_back_free_heap();
-            releasing.store(false, std::memory_order_release);
+            for (unsigned served = 1; served != 0;) {
+                give_back_free_heap();
+                served = release_requests.fetch_sub(served, std::memory_order_acq_rel) - served;
+            }
         }).detach();
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         // No thread to spare: the pages stay with the allocator, as before.
-        releasing.store(false, std::memory_order_release);
+        release_requests.store(0, std::memory_order_release);
     }
 }
 
 }  // namespace
 
-BacklogEntry::BacklogEntry() noexcept {
-    const std::size_t now = waiting.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (now >= kLargeBacklog && !backlog_was_large.load(std::memory_order_relaxed))
-        backlog_was_large.store(true, std::memory_order_relaxed);
+// The results of one producing thread that exist now.
+class ProducerBacklog {
+public:
+    void enter() noexcept {
+        const std::size_t now = waiting_.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (now >= kLargeBacklog && !was_large_.load(std::memory_order_relaxed))
+            was_large_.store(true, std::memory_order_relaxed);
+    }
+
+    // Whoever takes the count to zero sees the mark set: the entry that set
+    // it has left before, and its leave is ordered before this one by the
+    // count's release sequence.
+    void leave() noexcept {
+        if (waiting_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+        if (was_large_.load(std::memory_order_relaxed) && was_large_.exchange(false, std::memory_order_relaxed))
+            release_free_heap_in_background();
+    }
+
+    std::size_t waiting() const noexcept { return waiting_.load(std::memory_order_relaxed); }
+
+private:
+    std::atomic<std::size_t> waiting_{0};
+    // Set once the backlog reaches `kLargeBacklog`, taken when it drains.
+    std::atomic<bool> was_large_{false};
+};
+
+namespace {
+
+const std::shared_ptr<ProducerBacklog>& this_threads_backlog() {
+    thread_local const std::shared_ptr<ProducerBacklog> backlog = std::make_shared<ProducerBacklog>();
+    return backlog;
 }
 
-BacklogEntry::BacklogEntry(BacklogEntry&& other) noexcept : counted_(other.counted_) { other.counted_ = false; }
+}  // namespace
+
+BacklogEntry::BacklogEntry() : backlog_(this_threads_backlog()) { backlog_->enter(); }
+
+BacklogEntry::BacklogEntry(BacklogEntry&& other) noexcept = default;
 
 BacklogEntry& BacklogEntry::operator=(BacklogEntry&& other) noexcept {
     if (this != &other) {
         leave();
-        counted_ = other.counted_;
-        other.counted_ = false;
+        backlog_ = std::move(other.backlog_);
     }
     return *this;
 }
@@ -61,15 +94,12 @@ BacklogEntry& BacklogEntry::operator=(BacklogEntry&& other) noexcept {
 BacklogEntry::~BacklogEntry() { leave(); }
 
 void BacklogEntry::leave() noexcept {
-    if (!counted_) return;
-    counted_ = false;
-    if (waiting.fetch_sub(1, std::memory_order_relaxed) != 1) return;
-    if (backlog_was_large.load(std::memory_order_relaxed) &&
-        backlog_was_large.exchange(false, std::memory_order_relaxed))
-        release_free_heap_in_background();
+    if (!backlog_) return;
+    backlog_->leave();
+    backlog_.reset();
 }
 
-std::size_t results_waiting() { return waiting.load(std::memory_order_relaxed); }
+std::size_t results_waiting() { return this_threads_backlog()->waiting(); }
 
 std::uint64_t heap_releases() { return releases.load(std::memory_order_relaxed); }
 

@@ -1,0 +1,67 @@
+"""The heap that a large backlog of results held goes back to the system once
+that Watcher's backlog drains, whatever another Watcher still holds. Runs in
+a child process, whose resident size tells."""
+import os
+
+from conftest import JOURNAL_NAME, fileheader, journal_line
+from fs_helpers import run_in_child
+
+BACKLOG = 20000
+# Results about 2 kB each: a backlog that holds tens of megabytes.
+TRACK_PADDING = "x" * 2000
+
+
+def journal_dir(path):
+    os.mkdir(path)
+    (path / JOURNAL_NAME).write_text(fileheader())
+    return str(path)
+
+
+def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_result(tmp_path):
+    drained_dir, holding_dir = journal_dir(tmp_path / "drained"), journal_dir(tmp_path / "holding")
+    backlog = tmp_path / "backlog.txt"  # appended by the child at once
+    backlog.write_text("".join(journal_line("Music", MusicTrack=f"{i}{TRACK_PADDING}") for i in range(BACKLOG)))
+    output = run_in_child(f"""
+        def resident_mb():
+            with open("/proc/self/statm") as statm:
+                return int(statm.read().split()[1]) * os.sysconf("SC_PAGE_SIZE") / 2**20
+
+        def wait_for(condition, timeout=30.0):
+            deadline = time.monotonic() + timeout
+            while not condition() and time.monotonic() < deadline:
+                time.sleep(0.05)
+
+        def append(directory, text):
+            with open(os.path.join(directory, {JOURNAL_NAME!r}), "a") as journal:
+                journal.write(text)
+
+        def settled_mb():
+            # The worker has read the whole backlog once the size stops growing.
+            last = resident_mb()
+            while True:
+                time.sleep(0.5)
+                now = resident_mb()
+                if now <= last:
+                    return now
+                last = now
+
+        with nw.Watcher([{drained_dir!r}]) as drained, nw.Watcher([{holding_dir!r}]) as holding:
+            wait_until_watched({drained_dir!r})
+            wait_until_watched({holding_dir!r})
+            append({holding_dir!r}, {journal_line("Music", MusicTrack="held")!r})
+            base = resident_mb()
+            with open({str(backlog)!r}) as lines:
+                append({drained_dir!r}, lines.read())
+            full = settled_mb()
+            taken = sum(isinstance(next_result(drained, 10.0), tuple) for _ in range({BACKLOG}))
+            wait_for(lambda: resident_mb() < base + (full - base) / 4)
+            print(taken)
+            print(describe(holding.watch(0, None)))  # waited all along
+            print(base, full, resident_mb())
+        """, timeout=120)
+    taken, held, sizes = output.splitlines()
+    base, full, drained = map(float, sizes.split())
+    assert (int(taken), held) == (BACKLOG, "Music:held")
+    assert full - base > 20, f"no large backlog to drain: {base:.0f} MB, then {full:.0f} MB"
+    assert drained < base + (full - base) / 4, (
+        f"{base:.0f} MB before the backlog, {full:.0f} MB with it, {drained:.0f} MB after it drained")
