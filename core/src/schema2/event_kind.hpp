@@ -71,7 +71,8 @@ constexpr std::optional<EventKind> find_event_kind(std::string_view name) {
 }
 
 // "`ApproachBody`, `ApproachSettlement`, ..., `WingJoin`": the list in the
-// unknown-variant error.
-const std::string& event_kind_list_text();
+// unknown-variant error. A constant of the build, ended by a null character
+// so that it appends to a std::string as it is.
+const char* event_kind_list_text();
 
 }  // namespace velk_core::schema2

@@ -1,35 +1,13 @@
 #include "watcher/journal_watcher.hpp"
 
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <utility>
 
-#include "journal/journal_file_name.hpp"
-#include "journal/rules/rule_table.hpp"
-#include "schema2/event_kind.hpp"
-#include "util/text_case.hpp"
+#include "watcher/fork_safe_warm_up.hpp"
 #include "watcher/worker.hpp"
 
 namespace velk_core::watcher {
-namespace {
-
-// What the worker builds on first use - ICU's shared tables, the compiled
-// journal-name pattern, the kind -> rules table, the kind list of an error
-// text - sits behind locks that a fork does not reset: a child forked while
-// a worker was halfway through one would wait for it for good. So they are
-// built here, on the thread that starts the watcher, before any worker runs.
-void build_shared_tables() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        (void)journal::is_journal_file_name("Journal.2024-01-01T000000.01.log");
-        (void)to_lower("A");
-        (void)journal::rules::has_rules(schema2::EventKind{});
-        (void)schema2::event_kind_list_text();
-    });
-}
-
-}  // namespace
 
 JournalWatcher::JournalWatcher(journal::OutputSender sender)
     : journals_(std::make_shared<JournalMap>()), sender_(std::move(sender)) {}
@@ -55,7 +33,7 @@ void JournalWatcher::add_impl(std::filesystem::path directory) {
 
 Status JournalWatcher::start() {
     end_worker();
-    build_shared_tables();
+    fork_safe_warm_up();
     // The directory watcher is made here, not on the worker, so that a
     // failure to set it up reaches the caller.
     auto [batches_tx, batches_rx] = concurrency::Channel<DebounceResult>::unbounded();

@@ -5,34 +5,15 @@
 #include <string_view>
 
 #include "journal/rules/count_steps.hpp"
-#include "schema2/events/backpack_change.hpp"
-#include "schema2/events/buy_drones.hpp"
-#include "schema2/events/cargo_transfer.hpp"
-#include "schema2/events/collect_cargo.hpp"
-#include "schema2/events/eject_cargo.hpp"
-#include "schema2/events/engineer_contribution.hpp"
-#include "schema2/events/engineer_craft.hpp"
-#include "schema2/events/market_buy.hpp"
-#include "schema2/events/market_sell.hpp"
-#include "schema2/events/material_collected.hpp"
-#include "schema2/events/material_discarded.hpp"
-#include "schema2/events/material_trade.hpp"
-#include "schema2/events/materials.hpp"
-#include "schema2/events/mining_refined.hpp"
-#include "schema2/events/mission_completed.hpp"
-#include "schema2/events/scientific_research.hpp"
-#include "schema2/events/search_and_rescue.hpp"
-#include "schema2/events/sell_drones.hpp"
-#include "schema2/events/synthesis.hpp"
-#include "schema2/events/technology_broker.hpp"
 #include "state/names.hpp"
 
-namespace velk_core::journal::rules {
-namespace {
+namespace velk_core::journal::rules::cargo_rules {
 
 using namespace schema2;
 using state::canonicalise;
 using state::GameState;
+
+namespace {
 
 bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) {
@@ -67,6 +48,8 @@ void use_up_material(GameState& state, const std::string& name, std::int64_t cou
     for (Store* store : {&state.Raw, &state.Manufactured, &state.Encoded}) take_existing(*store, key, count);
 }
 
+}  // namespace
+
 void receive_mission_rewards(GameState& state, const mission_completed::MissionCompleted& mission) {
     for (const auto& reward : mission.CommodityReward) add(state.cargo, canonicalise(reward.Name), reward.Count);
     for (const auto& reward : mission.MaterialsReward)
@@ -98,9 +81,13 @@ void transfer_cargo(GameState& state, const cargo_transfer::CargoTransfer& trans
     }
 }
 
+namespace {
+
 void material_list(Store& store, const auto& items) {
     for (const auto& item : items) set(store, canonicalise(item.Name), item.Count);
 }
+
+}  // namespace
 
 void trade_materials(GameState& state, const material_trade::MaterialTrade& trade) {
     if (Store* store = material_store_of_category(state, trade.Paid.Category))
@@ -108,6 +95,8 @@ void trade_materials(GameState& state, const material_trade::MaterialTrade& trad
     if (Store* store = material_store_of_category(state, trade.Received.Category))
         add(*store, trade.Received.Material, trade.Received.Quantity);
 }
+
+namespace {
 
 Store* backpack_store(GameState& state, std::string_view type) {
     const std::string canonical = state::category(type);
@@ -117,6 +106,8 @@ Store* backpack_store(GameState& state, std::string_view type) {
     if (same_ignoring_ascii_case(canonical, "Item")) return &state.backpack.Items;
     return nullptr;
 }
+
+}  // namespace
 
 // Counts of the backpack may go below zero and are never dropped here.
 void change_backpack(GameState& state, const backpack_change::BackpackChange& change) {
@@ -180,33 +171,4 @@ void use_up_ingredients(GameState& state, const engineer_craft::EngineerCraft& c
     for (const auto& ingredient : craft.Ingredients) use_up_material(state, ingredient.Name, ingredient.Count);
 }
 
-constexpr KindRule rules[] = {
-    rule<add_bought_drones>(),
-    rule<add_bought_goods>(),
-    rule<add_collected>(),
-    rule<add_refined>(),
-    rule<take_ejected>(),
-    rule<take_sold_goods>(),
-    rule<take_sold_drones>(),
-    rule<take_rescued>(),
-    rule<receive_mission_rewards>(),
-    rule<pay_technology_broker>(),
-    rule<contribute_to_engineer>(),
-    rule<transfer_cargo>(),
-
-    rule<list_materials>(),
-    rule<collect_material>(),
-    rule<discard_material>(),
-    rule<research>(),
-    rule<synthesise>(),
-    rule<use_up_ingredients>(),
-    rule<trade_materials>(),
-
-    rule<change_backpack>(),
-};
-
-}  // namespace
-
-std::span<const KindRule> cargo_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::cargo_rules

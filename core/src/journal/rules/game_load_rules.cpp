@@ -1,14 +1,12 @@
 #include "journal/rules/game_load_rules.hpp"
 
-#include "schema2/events/commander.hpp"
-#include "schema2/events/fileheader.hpp"
-#include "schema2/events/load_game.hpp"
 #include "state/names.hpp"
 
-namespace velk_core::journal::rules {
-namespace {
+namespace velk_core::journal::rules::game_load_rules {
 
 using namespace schema2;
+
+namespace {
 
 void forget_location(state::GameState& state) {
     state.SystemAddress.reset();
@@ -22,6 +20,8 @@ void forget_location(state::GameState& state) {
     state.StationType.reset();
     state.StarPos.clear();
 }
+
+}  // namespace
 
 void start_file(Tracked& tracked, const fileheader::Fileheader& header) {
     tracked.in_game = false;
@@ -60,14 +60,4 @@ void enter_game(Tracked& tracked, const commander::Commander& commander) {
     tracked.state.FID = commander.FID;
 }
 
-constexpr KindRule rules[] = {
-    rule<start_file>(),
-    rule<begin_game>(),
-    rule<enter_game>(),
-};
-
-}  // namespace
-
-std::span<const KindRule> game_load_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::game_load_rules

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "schema2/events/loadout.hpp"
 #include "state/names.hpp"
 
-namespace velk_core::journal::rules {
-namespace {
+namespace velk_core::journal::rules::loadout_rules {
 
 using schema2::loadout::Loadout;
 using schema2::loadout::ModulesItem;
 using state::GameState;
+
+namespace {
 
 bool is_small_craft(std::string_view ship) {
     return ship.find("fighter") != std::string_view::npos || ship.find("buggy") != std::string_view::npos;
@@ -83,6 +83,8 @@ void fit_modules(GameState& state, const Loadout& loadout) {
     state.Modules = std::move(fitted);
 }
 
+}  // namespace
+
 void describe_ship(GameState& state, const Loadout& loadout) {
     std::string ship = state::canonicalise(loadout.Ship);
     if (is_small_craft(ship)) return;
@@ -101,10 +103,4 @@ void describe_ship(GameState& state, const Loadout& loadout) {
     fit_modules(state, loadout);
 }
 
-constexpr KindRule rules[] = {rule<describe_ship>()};
-
-}  // namespace
-
-std::span<const KindRule> loadout_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::loadout_rules

@@ -3,31 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "schema2/events/approach_body.hpp"
-#include "schema2/events/book_dropship.hpp"
-#include "schema2/events/cancel_dropship.hpp"
-#include "schema2/events/cancel_taxi.hpp"
-#include "schema2/events/carrier_jump.hpp"
-#include "schema2/events/change_crew_role.hpp"
-#include "schema2/events/disembark.hpp"
-#include "schema2/events/docked.hpp"
-#include "schema2/events/dropship_deploy.hpp"
-#include "schema2/events/embark.hpp"
-#include "schema2/events/fsd_jump.hpp"
-#include "schema2/events/join_a_crew.hpp"
-#include "schema2/events/leave_body.hpp"
-#include "schema2/events/location.hpp"
-#include "schema2/events/music.hpp"
-#include "schema2/events/quit_a_crew.hpp"
-#include "schema2/events/supercruise_entry.hpp"
-#include "schema2/events/supercruise_exit.hpp"
-#include "schema2/events/undocked.hpp"
-
-namespace velk_core::journal::rules {
-namespace {
+namespace velk_core::journal::rules::location_rules {
 
 using namespace schema2;
 using state::GameState;
+
+namespace {
 
 void forget_body(GameState& state) {
     state.Body.reset();
@@ -75,6 +56,8 @@ void arrive_at_body(GameState& state, const Arrival& arrival) {
     state.BodyID = arrival.BodyID;
     state.BodyType = arrival.BodyType;
 }
+
+}  // namespace
 
 void jump_by_hyperspace(GameState& state, const fsd_jump::FSDJump& jump) {
     forget_body(state);
@@ -194,30 +177,4 @@ void cancel_a_taxi(GameState& state, const cancel_taxi::CancelTaxi&) { state.Tax
 
 void change_role(GameState& state, const change_crew_role::ChangeCrewRole& change) { state.Role = change.Role; }
 
-constexpr KindRule rules[] = {
-    rule<approach>(),
-    rule<leave>(),
-    rule<hear_music>(),
-    rule<enter_supercruise>(),
-    rule<exit_supercruise>(),
-    rule<jump_by_hyperspace>(),
-    rule<jump_with_carrier>(),
-    rule<find_oneself>(),
-    rule<dock>(),
-    rule<undock>(),
-    rule<board>(),
-    rule<step_out>(),
-    rule<deploy_from_dropship>(),
-    rule<book_a_dropship>(),
-    rule<cancel_a_dropship>(),
-    rule<cancel_a_taxi>(),
-    rule<join_crew>(),
-    rule<quit_crew>(),
-    rule<change_role>(),
-};
-
-}  // namespace
-
-std::span<const KindRule> location_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::location_rules

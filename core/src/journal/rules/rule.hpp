@@ -2,10 +2,13 @@
 // What a state rule is. Each rule family (credits, cargo, location, ...)
 // lists the kinds it handles as (kind, function) pairs, each made by `rule`
 // from a function of the kind's record; rule_table.hpp gathers the lists
-// into one kind -> rules table.
+// into one kind -> rules table. The lists, with the functions they name,
+// are declared in the family's header so that the compiler can build that
+// table.
 //
-//   void dock(state::GameState& state, const docked::Docked& at);
-//   constexpr KindRule location_rules[] = {rule<dock>(), ...};
+//   // location_rules.hpp
+//   void dock(state::GameState& state, const schema2::docked::Docked& at);
+//   inline constexpr KindRule rules[] = {rule<dock>(), ...};
 //
 // The kind of a pair is the kind whose record the function takes, so a
 // function can never be listed under another kind.

@@ -1,6 +1,6 @@
 #include "journal/rules/rule_table.hpp"
 
-#include <cstdlib>
+#include <stdexcept>
 
 #include "journal/rules/cargo_rules.hpp"
 #include "journal/rules/carrier_callsign_rules.hpp"
@@ -14,14 +14,18 @@
 namespace velk_core::journal::rules {
 namespace {
 
-using Table = std::array<KindRules, schema2::kEventKindCount>;
+constexpr RuleFamily families[] = {
+    {"game load", game_load_rules::rules}, {"credits", credits_rules::rules}, {"cargo", cargo_rules::rules},
+    {"location", location_rules::rules},   {"ship", ship_rules::rules},       {"loadout", loadout_rules::rules},
+    {"standing", standing_rules::rules},   {"carrier call signs", carrier_callsign_rules::rules},
+};
 
-Table gather(std::span<const RuleFamily> families) {
-    Table table{};
-    for (const RuleFamily& family : families) {
+consteval RulesByKind gather(std::span<const RuleFamily> in_order) {
+    RulesByKind table{};
+    for (const RuleFamily& family : in_order) {
         for (const KindRule& rule : family.rules) {
             KindRules& entry = table[static_cast<std::size_t>(rule.kind)];
-            if (entry.count == entry.rules.size()) std::abort();  // a fourth family: widen KindRules
+            if (entry.count == entry.rules.size()) throw std::logic_error("a kind in a fourth family: widen KindRules");
             entry.rules[entry.count++] = NamedRule{family.name, rule.apply};
         }
     }
@@ -30,19 +34,12 @@ Table gather(std::span<const RuleFamily> families) {
 
 }  // namespace
 
-std::span<const RuleFamily> rule_families() {
-    static const RuleFamily families[] = {
-        {"game load", game_load_rules()}, {"credits", credits_rules()}, {"cargo", cargo_rules()},
-        {"location", location_rules()},   {"ship", ship_rules()},       {"loadout", loadout_rules()},
-        {"standing", standing_rules()},   {"carrier call signs", carrier_callsign_rules()},
-    };
-    return families;
-}
+constexpr RulesByKind rules_by_kind = gather(families);
 
-const KindRules& rules_of(schema2::EventKind kind) {
-    static const Table table = gather(rule_families());
-    return table[static_cast<std::size_t>(kind)];
-}
+// Built by the compiler, never on first use by a worker: see rule_table.hpp.
+static_assert(rules_by_kind[static_cast<std::size_t>(schema2::EventKind::MarketSell)].list().size() == 2);
+
+std::span<const RuleFamily> rule_families() { return families; }
 
 bool apply_rules(Tracked& tracked, schema2::JournalEvent& event) {
     const KindRules& rules = rules_of(event.kind());

@@ -4,6 +4,10 @@
 // two families (a market sale moves credits and cargo) lists both here, in
 // the order of the families below; their parts touch different fields, so
 // neither sees the other's change.
+//
+// The compiler builds the table: nothing is made on first use, so no thread
+// can be caught halfway through making it (a child forked then would wait
+// for it for good), and a lookup is one load.
 
 #include <array>
 #include <cstddef>
@@ -32,10 +36,15 @@ struct KindRules {
     std::array<NamedRule, 3> rules{};
     std::size_t count = 0;
 
-    std::span<const NamedRule> list() const { return {rules.data(), count}; }
+    constexpr std::span<const NamedRule> list() const { return {rules.data(), count}; }
 };
 
-const KindRules& rules_of(schema2::EventKind kind);
+using RulesByKind = std::array<KindRules, schema2::kEventKindCount>;
+
+// Indexed by kind; a constant of the build (rule_table.cpp).
+extern const RulesByKind rules_by_kind;
+
+inline const KindRules& rules_of(schema2::EventKind kind) { return rules_by_kind[static_cast<std::size_t>(kind)]; }
 
 // Whether any rule looks at events of the kind.
 inline bool has_rules(schema2::EventKind kind) { return rules_of(kind).count != 0; }

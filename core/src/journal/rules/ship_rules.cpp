@@ -2,22 +2,15 @@
 
 #include <utility>
 
-#include "schema2/events/engineer_craft.hpp"
-#include "schema2/events/module_buy.hpp"
-#include "schema2/events/module_sell.hpp"
-#include "schema2/events/module_store.hpp"
-#include "schema2/events/module_swap.hpp"
-#include "schema2/events/set_user_ship_name.hpp"
-#include "schema2/events/shipyard_buy.hpp"
-#include "schema2/events/shipyard_swap.hpp"
 #include "state/names.hpp"
 
-namespace velk_core::journal::rules {
-namespace {
+namespace velk_core::journal::rules::ship_rules {
 
 using namespace schema2;
 using state::canonicalise;
 using state::GameState;
+
+namespace {
 
 // Another ship is current: what is known of it comes with its next loadout.
 // Its mass, capacities and fuel tanks stay until then.
@@ -30,6 +23,8 @@ void change_ship(GameState& state, const std::string& ShipType) {
     state.Rebuy.reset();
     state.Modules.reset();
 }
+
+}  // namespace
 
 void name_ship(GameState& state, const set_user_ship_name::SetUserShipName& naming) {
     state.ShipID = naming.ShipID;
@@ -93,27 +88,16 @@ void swap_ship(GameState& state, const shipyard_swap::ShipyardSwap& swap) {
     change_ship(state, swap.ShipType);
 }
 
+namespace {
+
 void remove_module(GameState& state, const std::string& slot) {
     if (state.Modules->contains(slot)) state.Modules.edit().erase(slot);
 }
+
+}  // namespace
 
 void sell_module(GameState& state, const module_sell::ModuleSell& sale) { remove_module(state, sale.Slot); }
 
 void store_module(GameState& state, const module_store::ModuleStore& storing) { remove_module(state, storing.Slot); }
 
-constexpr KindRule rules[] = {
-    rule<name_ship>(),
-    rule<buy_ship>(),
-    rule<swap_ship>(),
-    rule<fit_bought_module>(),
-    rule<sell_module>(),
-    rule<store_module>(),
-    rule<swap_modules>(),
-    rule<engineer_module>(),  // after the ingredients, a cargo rule
-};
-
-}  // namespace
-
-std::span<const KindRule> ship_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::ship_rules

@@ -6,17 +6,10 @@
 #include <tuple>
 #include <type_traits>
 
-#include "schema2/events/friends.hpp"
-#include "schema2/events/powerplay.hpp"
-#include "schema2/events/progress.hpp"
-#include "schema2/events/promotion.hpp"
-#include "schema2/events/rank.hpp"
-
 namespace velk_core::journal::rules {
 namespace {
 
 using namespace schema2;
-using state::GameState;
 
 bool is_unranked_stage(std::string_view progress) { return progress == "Known" || progress == "Invited"; }
 
@@ -39,6 +32,28 @@ std::optional<std::string_view> single_form_refusal(const engineer_progress::Eng
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string_view> engineer_progress_refusal(const engineer_progress::EngineerProgress& progress) {
+    const bool has_list = !progress.Engineers.empty();
+    const bool has_single = progress.Progress.has_value();
+    if (has_list && has_single) return "EngineerProgress has BOTH 'Engineers' and 'Progress'";
+    if (!has_list && !has_single) return "EngineerProgress missing both 'Engineers' and 'Progress'";
+    if (has_single) return single_form_refusal(progress);
+    for (const auto& entry : progress.Engineers)
+        if (auto refusal = list_entry_refusal(entry)) return refusal;
+    return std::nullopt;
+}
+
+}  // namespace velk_core::journal::rules
+
+namespace velk_core::journal::rules::standing_rules {
+
+using namespace schema2;
+using state::GameState;
+
+namespace {
+
 // A known rank wins over the stage text.
 state::EngineerProgress standing(const std::optional<std::int64_t>& rank,
                                  const std::optional<std::int64_t>& rank_progress, const std::string& stage) {
@@ -47,6 +62,8 @@ state::EngineerProgress standing(const std::optional<std::int64_t>& rank,
                                                static_cast<std::int32_t>(rank_progress.value_or(0))};
     return state::EngineerProgress::Progress{stage};
 }
+
+}  // namespace
 
 // The list form replaces every engineer's standing; the single form updates
 // one engineer's. Refusals are not reported: a refused event changes
@@ -65,6 +82,8 @@ void set_engineer_standing(GameState& state, const engineer_progress::EngineerPr
         engineers.insert_or_assign(entry.Engineer, standing(entry.Rank, entry.RankProgress, entry.Progress));
     if (*state.Engineers != engineers) state.Engineers = std::move(engineers);
 }
+
+namespace {
 
 // Calls `apply` with the name and the low 32 bits of every rank that the
 // record holds: each member but the event's name and time stamp, by its key
@@ -85,6 +104,8 @@ void for_each_rank(const RankRecord& record, Apply apply) {
     std::apply([&](const auto&... members) { (visit(members), ...); }, description_of<RankRecord>.members);
 }
 
+}  // namespace
+
 // `Rank` and `Promotion`: every rank named in the event is set, with no
 // progress.
 template <class RankRecord>
@@ -97,6 +118,9 @@ void set_ranks(GameState& state, const RankRecord& ranks) {
         state.ranks.edit().insert_or_assign(key, value);
     });
 }
+
+template void set_ranks(GameState& state, const rank::Rank& ranks);
+template void set_ranks(GameState& state, const promotion::Promotion& ranks);
 
 // `Progress`: the progress (at most 100) within every rank already known.
 void set_rank_progress(GameState& state, const progress::Progress& progress) {
@@ -127,28 +151,4 @@ void update_friends(GameState& state, const friends::Friends& friends) {
         state.friends.edit().erase(friends.Name);
 }
 
-constexpr KindRule rules[] = {
-    rule<set_engineer_standing>(),
-    rule<set_ranks<rank::Rank>>(),
-    rule<set_ranks<promotion::Promotion>>(),
-    rule<set_rank_progress>(),
-    rule<set_powerplay>(),
-    rule<update_friends>(),
-};
-
-}  // namespace
-
-std::optional<std::string_view> engineer_progress_refusal(const engineer_progress::EngineerProgress& progress) {
-    const bool has_list = !progress.Engineers.empty();
-    const bool has_single = progress.Progress.has_value();
-    if (has_list && has_single) return "EngineerProgress has BOTH 'Engineers' and 'Progress'";
-    if (!has_list && !has_single) return "EngineerProgress missing both 'Engineers' and 'Progress'";
-    if (has_single) return single_form_refusal(progress);
-    for (const auto& entry : progress.Engineers)
-        if (auto refusal = list_entry_refusal(entry)) return refusal;
-    return std::nullopt;
-}
-
-std::span<const KindRule> standing_rules() { return rules; }
-
-}  // namespace velk_core::journal::rules
+}  // namespace velk_core::journal::rules::standing_rules
