@@ -10,8 +10,10 @@
 #
 # --with-python314 runs the Python tests on CPython 3.14 as well, in a Debian
 # unstable root (.ci/python314; needs root). VELK_BUILD_ROOT (default build/),
-# VELK_JOBS (default: all cores), VELK_FUZZ_SECONDS (default 30) and
-# VELK_WERROR (default ON: warnings fail the C++ builds) tune a run.
+# VELK_JOBS (default: all cores), VELK_FUZZ_SECONDS (default 30),
+# VELK_WERROR (default ON: warnings fail the C++ builds, the module's too) and
+# VELK_SANITIZER_CXX (default clang++-14: the clang that builds the
+# AddressSanitizer tests and the fuzzer) tune a run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${VELK_BUILD_ROOT:-$root/build}"
@@ -19,6 +21,8 @@ jobs="${VELK_JOBS:-$(nproc)}"
 fuzz_seconds="${VELK_FUZZ_SECONDS:-30}"
 # The C++ builds here treat warnings as errors: the code is kept free of them.
 werror="${VELK_WERROR:-ON}"
+# A clang, for its sanitizers and libFuzzer.
+sanitizer_cxx="${VELK_SANITIZER_CXX:-clang++-14}"
 with_python314=0
 for argument in "$@"; do
     case "$argument" in
@@ -44,7 +48,7 @@ ctest --test-dir "$out/plain" -j "$jobs" --timeout 300 --output-on-failure
 # One clang build serves both the sanitized test run and the fuzzer.
 step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1" \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER="$sanitizer_cxx" -DVELK_SANITIZE=address,undefined -DVELK_BUILD_FUZZ=ON \
     -DVELK_WERROR="$werror" >/dev/null
 cmake --build "$out/asan" -j "$jobs"
 ctest --test-dir "$out/asan" -j "$jobs" --timeout 300 --output-on-failure
@@ -63,10 +67,11 @@ TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/tsan/core/velk_thre
 step "Python tests on $("$PYTHON" --version)"
 "$PYTHON" -m venv "$out/venv"
 "$out/venv/bin/pip" install --quiet --upgrade pip
-CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "$out/venv/bin/pip" install --quiet "$root" pytest
+CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "$out/venv/bin/pip" install --quiet \
+    -C cmake.define.VELK_WERROR="$werror" "$root" pytest
 (cd "$out" && "$out/venv/bin/python" -m pytest -q "$root/vorund/tests")
 
 if (( with_python314 )); then
     step "Python tests on CPython 3.14"
-    "$root/.ci/python314"
+    VELK_WERROR="$werror" "$root/.ci/python314"
 fi
