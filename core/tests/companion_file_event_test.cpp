@@ -54,6 +54,7 @@ TEST(CompanionFileEvent, LineFirstThenFileSendsTheLinesEvent) {
 }
 
 struct WindowCase {
+    const char* label;
     std::int64_t seconds;
     std::uint32_t nanos;
     bool pairs;
@@ -77,13 +78,18 @@ TEST_P(CompanionFileEventWindow, PairsUpToFiveSecondsEitherWay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, CompanionFileEventWindow,
-                         ::testing::Values(WindowCase{0, 0, true}, WindowCase{5, 0, true}, WindowCase{-5, 0, true},
-                                           WindowCase{4, 999'999'999, true}, WindowCase{5, 1, false},
-                                           WindowCase{-6, 999'999'999, false}, WindowCase{-300, 0, false},
-                                           // As far apart as timestamps go: no overflow into "near".
-                                           WindowCase{INT64_MIN / 2, 0, false},
-                                           WindowCase{INT64_MAX / 2, 0, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Edges, CompanionFileEventWindow,
+    ::testing::Values(WindowCase{"SameSecond", 0, 0, true}, WindowCase{"FiveSecondsLater", 5, 0, true},
+                      WindowCase{"FiveSecondsEarlier", -5, 0, true},
+                      WindowCase{"JustUnderFiveSecondsLater", 4, 999'999'999, true},
+                      WindowCase{"JustOverFiveSecondsLater", 5, 1, false},
+                      WindowCase{"JustOverFiveSecondsEarlier", -6, 999'999'999, false},
+                      WindowCase{"FiveMinutesEarlier", -300, 0, false},
+                      // As far apart as timestamps go: no overflow into "near".
+                      WindowCase{"FarthestEarlier", INT64_MIN / 2, 0, false},
+                      WindowCase{"FarthestLater", INT64_MAX / 2, 0, false}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(CompanionFileEvent, ANewerEventReplacesTheOneWaitingOnItsSide) {
     FileEvent pairing = slot();
@@ -126,6 +132,7 @@ std::string kind_at(const std::optional<JournalEvent>& held) {
 enum class Side { File, Journal };
 
 struct KindCase {
+    const char* label;
     Side held_side;
     EventKind held;     // waits in the slot, at +0 s
     EventKind offered;  // arrives on the other side, at +1 s
@@ -156,16 +163,23 @@ TEST_P(CompanionFileEventKinds, OnlyTwinsOfOneKindPair) {
 INSTANTIATE_TEST_SUITE_P(
     HeldAndOffered, CompanionFileEventKinds,
     ::testing::Values(
-        KindCase{Side::File, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
-        KindCase{Side::Journal, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
+        KindCase{"NavRouteFile_ThenNavRouteLine",
+                 Side::File, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
+        KindCase{"NavRouteLine_ThenNavRouteFile",
+                 Side::Journal, EventKind::NavRoute, EventKind::NavRoute, "NavRoute@0", "none", "none"},
         // A cleared route left in "NavRoute.json" is no twin of the next
         // route's line: the line waits and the file's event stays held.
-        KindCase{Side::File, EventKind::NavRouteClear, EventKind::NavRoute, "none", "NavRouteClear@0",
+        KindCase{"NavRouteClearFile_ThenNavRouteLine",
+                 Side::File, EventKind::NavRouteClear, EventKind::NavRoute, "none", "NavRouteClear@0",
                  "NavRoute@1"},
-        KindCase{Side::Journal, EventKind::NavRoute, EventKind::NavRouteClear, "none", "NavRouteClear@1",
+        KindCase{"NavRouteLine_ThenNavRouteClearFile",
+                 Side::Journal, EventKind::NavRoute, EventKind::NavRouteClear, "none", "NavRouteClear@1",
                  "NavRoute@0"},
-        KindCase{Side::File, EventKind::Music, EventKind::NavRoute, "none", "Music@0", "NavRoute@1"},
-        KindCase{Side::Journal, EventKind::NavRoute, EventKind::Music, "none", "Music@1", "NavRoute@0"}));
+        KindCase{"MusicFile_ThenNavRouteLine",
+                 Side::File, EventKind::Music, EventKind::NavRoute, "none", "Music@0", "NavRoute@1"},
+        KindCase{"NavRouteLine_ThenMusicFile",
+                 Side::Journal, EventKind::NavRoute, EventKind::Music, "none", "Music@1", "NavRoute@0"}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace velk_core::journal

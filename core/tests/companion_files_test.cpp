@@ -162,6 +162,7 @@ TEST_F(CompanionFiles, CargoAndBackpackFilesAreReadButNeverSent) {
 }
 
 struct BadFileCase {
+    const char* label;
     const char* name;
     const char* contents;  // nullptr: the file is not there
     const char* error;
@@ -185,14 +186,17 @@ TEST_P(CompanionFilesBadContents, IsOneErrorAndLeavesTheSlotAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CompanionFilesBadContents,
-    ::testing::Values(BadFileCase{"Market.json", "", "EOF while parsing a value at line 1 column 0"},
-                      BadFileCase{"Market.json", "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"ev",
+    ::testing::Values(BadFileCase{"Market_Empty", "Market.json", "", "EOF while parsing a value at line 1 column 0"},
+                      BadFileCase{"Market_CutShort", "Market.json", "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"ev",
                                   "EOF while parsing a string at line 1 column 39"},
-                      BadFileCase{"Cargo.json", "{} {}", "missing field `event` at line 1 column 2"},
-                      BadFileCase{"Cargo.json",
+                      BadFileCase{"Cargo_FirstObjectWithoutEvent",
+                                  "Cargo.json", "{} {}", "missing field `event` at line 1 column 2"},
+                      BadFileCase{"Cargo_TrailingCharacters", "Cargo.json",
                                   "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"event\":\"Music\",\"MusicTrack\":\"x\"}\n x",
                                   "trailing characters at line 2 column 2"},
-                      BadFileCase{"Outfitting.json", nullptr, "No such file or directory (os error 2)"}));
+                      BadFileCase{"Outfitting_NotThere",
+                                  "Outfitting.json", nullptr, "No such file or directory (os error 2)"}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(CompanionFiles, OtherNamesAndCreationsAreIgnored) {
     write_companion("market.json", "not json");

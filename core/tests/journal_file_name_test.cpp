@@ -8,6 +8,7 @@ namespace velk_core::journal {
 namespace {
 
 struct NameCase {
+    std::string label;
     std::string name;
     bool is_journal;
 };
@@ -20,24 +21,25 @@ TEST_P(JournalFileName, MatchesTheWholeName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, JournalFileName,
-    ::testing::Values(NameCase{"Journal.2025-01-02T101010.01.log", true},
-                      NameCase{"Journal.2025-01-02T101010.99.log", true},
+    ::testing::Values(NameCase{"PartOne", "Journal.2025-01-02T101010.01.log", true},
+                      NameCase{"PartNinetyNine", "Journal.2025-01-02T101010.99.log", true},
                       // Any Unicode decimal digit counts: Arabic-Indic and fullwidth.
-                      NameCase{"Journal.\u0662\u0660\u0662\u0665-01-02T101010.01.log", true},
-                      NameCase{"Journal.2025-01-02T101010.\uff10\uff11.log", true},
+                      NameCase{"ArabicIndicDigits", "Journal.\u0662\u0660\u0662\u0665-01-02T101010.01.log", true},
+                      NameCase{"FullwidthDigits", "Journal.2025-01-02T101010.\uff10\uff11.log", true},
                       // A superscript two is a digit but not a decimal one.
-                      NameCase{"Journal.2025-01-02T101010.0\u00b2.log", false},
-                      NameCase{"Journal.2025-01-02T101010.01.log.bak", false},
-                      NameCase{"journal.2025-01-02T101010.01.log", false},
-                      NameCase{"Journal.2025-01-02T101010.01.LOG", false},
-                      NameCase{"Journal.2025-01-02T101010.1.log", false},
-                      NameCase{"Journal.2025-01-02T1010100.01.log", false},
-                      NameCase{"Journal.2025-01-02 101010.01.log", false},
-                      NameCase{"Journal.2025-01-02T101010.01.log\n", false},
-                      NameCase{"xJournal.2025-01-02T101010.01.log", false},
-                      NameCase{"Journal.2025_01_02T101010.01.log", false},
-                      NameCase{"Cargo.json", false},
-                      NameCase{"", false}));
+                      NameCase{"SuperscriptTwo", "Journal.2025-01-02T101010.0\u00b2.log", false},
+                      NameCase{"BackupSuffix", "Journal.2025-01-02T101010.01.log.bak", false},
+                      NameCase{"LowercaseJournal", "journal.2025-01-02T101010.01.log", false},
+                      NameCase{"UppercaseLog", "Journal.2025-01-02T101010.01.LOG", false},
+                      NameCase{"OneDigitPart", "Journal.2025-01-02T101010.1.log", false},
+                      NameCase{"SevenDigitTime", "Journal.2025-01-02T1010100.01.log", false},
+                      NameCase{"SpaceForT", "Journal.2025-01-02 101010.01.log", false},
+                      NameCase{"TrailingNewline", "Journal.2025-01-02T101010.01.log\n", false},
+                      NameCase{"LeadingCharacter", "xJournal.2025-01-02T101010.01.log", false},
+                      NameCase{"UnderscoresInDate", "Journal.2025_01_02T101010.01.log", false},
+                      NameCase{"CompanionFile", "Cargo.json", false},
+                      NameCase{"Empty", "", false}),
+    [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace velk_core::journal

@@ -54,6 +54,18 @@ struct ErrorCase {
 };
 void PrintTo(const ErrorCase& c, std::ostream* os);
 
+// A case of a parameterised suite and the label its test is named by
+// ("<Suite>.<Test>/<label>": letters, digits and '_').
+template <class Case>
+struct Labelled {
+    std::string label;
+    Case c;
+};
+template <class Case>
+void PrintTo(const Labelled<Case>& labelled, std::ostream* os) {
+    PrintTo(labelled.c, os);
+}
+
 // The line reads and is written as `written`.
 void expect_written(const LineCase& c);
 void expect_written(std::span<const LineCase> cases);
