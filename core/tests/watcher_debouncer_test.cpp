@@ -106,9 +106,9 @@ TEST(DebouncerTest, RefusesWhatItCannotWatchAndUnwatchesByComponents) {
     ScratchDir dir;
     write_file(dir / "file", "x");
     Watching watching;
-    EXPECT_EQ(watching.debouncer->watch(dir / "missing").error().text(),
+    EXPECT_EQ(watching.debouncer->watch(dir / "missing").error().text,
               "cannot watch " + quoted(dir / "missing") + ": No such file or directory (os error 2)");
-    EXPECT_EQ(watching.debouncer->watch(dir / "file").error().text(),
+    EXPECT_EQ(watching.debouncer->watch(dir / "file").error().text,
               "cannot watch " + quoted(dir / "file") + ": Not a directory (os error 20)");
     EXPECT_FALSE(watching.debouncer->unwatch(dir.path()).ok()) << "never watched";
 

@@ -247,6 +247,28 @@ TEST_F(WatcherTest, AFifoUnderAJournalFileNameStopsNothing) {
                                                          "Music:B"}));
 }
 
+// What the journal holds when start returns feeds the state; whatever is
+// written after it arrives as events. The test holds the journal while the
+// worker would replay it, so the writes fall between the return and the
+// replay.
+TEST_F(WatcherTest, WhatIsWrittenAfterStartReturnsArrivesAsEvents) {
+    constexpr const char* kNewer = "Journal.2025-01-03T000000.01.log";
+    for (const bool had_journal : {true, false}) {
+        SCOPED_TRACE(had_journal ? "a journal file at start" : "an empty directory at start");
+        ScratchDir dir;
+        if (had_journal) write_file(dir / kJournalName, fileheader_line() + music_line("Replayed"));
+        watcher->add_impl(dir.path());
+        ASSERT_TRUE(watcher->start().ok());
+        JournalWatcherProbe::journals(*watcher).write(dir.path(), [&](journal::Journal&) {
+            if (had_journal) append_file(dir / kJournalName, music_line("Appended"));
+            write_file(dir / kNewer, fileheader_line() + music_line("Newer"));
+        });
+        std::vector<std::string> expected{"Fileheader", "Music:Newer"};
+        if (had_journal) expected.insert(expected.begin(), "Music:Appended");
+        EXPECT_EQ(receive_all(expected.size()), expected) << "each once, and nothing of the replay";
+    }
+}
+
 TEST_F(WatcherTest, StoppingEndsTheWorkerAndASecondStopIsDropped) {
     ScratchDir dir;
     write_file(dir / kJournalName, fileheader_line());
@@ -259,10 +281,12 @@ TEST_F(WatcherTest, StoppingEndsTheWorkerAndASecondStopIsDropped) {
     append_file(dir / kJournalName, music_line("Unheard"));
     EXPECT_EQ(receive_until_quiet(), std::vector<std::string>{});
 
-    // Started again, it reads on from where it stopped, without a replay.
-    restart_and_wait(dir.path());
+    // Started again, it sends what was written while it was stopped, at
+    // once and without a replay, and reads on.
+    ASSERT_TRUE(watcher->start().ok());
+    EXPECT_EQ(receive(1), std::vector<std::string>{"Music:Unheard"});
     append_file(dir / kJournalName, music_line("Heard"));
-    EXPECT_EQ(receive(2), (std::vector<std::string>{"Music:Unheard", "Music:Heard"}));
+    EXPECT_EQ(receive(1), std::vector<std::string>{"Music:Heard"});
 }
 
 TEST_F(WatcherTest, StartingAgainReplacesTheWorkerAndReplaysOnlyOnce) {

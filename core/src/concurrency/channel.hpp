@@ -65,6 +65,8 @@ public:
     void reset();
     // Blocks until notified.
     void wait();
+    // Blocks until notified or the deadline; false when the deadline came first.
+    bool wait_until(std::chrono::steady_clock::time_point deadline);
 
 private:
     std::mutex mutex_;

@@ -24,6 +24,11 @@ void SelectWaiter::wait() {
     cv_.wait(lock, [&] { return notified_; });
 }
 
+bool SelectWaiter::wait_until(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    return cv_.wait_until(lock, deadline, [&] { return notified_; });
+}
+
 }  // namespace detail
 
 namespace {
@@ -44,27 +49,40 @@ Select::Operation* Select::try_any() {
     return nullptr;
 }
 
-void Select::wait() {
+Select::Operation* Select::complete_one(std::optional<std::chrono::steady_clock::time_point> deadline) {
     assert(!operations_.empty() && "a Select without operations would wait forever");
     order_.resize(operations_.size());
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
 
     // Fast path: something is ready already, no need to listen.
     Operation* done = try_any();
-    if (!done) {
-        detail::SelectWaiter waiter;
-        for (auto& operation : operations_) operation->listen(&waiter);
-        for (;;) {
-            // Reset before looking: a message that arrives after the look
-            // notifies the waiter, so the wait below cannot miss it.
-            waiter.reset();
-            done = try_any();
-            if (done) break;
+    if (done) return done;
+    detail::SelectWaiter waiter;
+    for (auto& operation : operations_) operation->listen(&waiter);
+    for (;;) {
+        // Reset before looking: a message that arrives after the look
+        // notifies the waiter, so the wait below cannot miss it.
+        waiter.reset();
+        done = try_any();
+        if (done) break;
+        if (!deadline) {
             waiter.wait();
+        } else if (!waiter.wait_until(*deadline)) {
+            done = try_any();  // one last look: a message may have come with the deadline
+            break;
         }
-        for (auto& operation : operations_) operation->stop_listening(&waiter);
     }
+    for (auto& operation : operations_) operation->stop_listening(&waiter);
+    return done;
+}
+
+void Select::wait() { complete_one(std::nullopt)->run_handler(); }
+
+bool Select::wait_until(std::chrono::steady_clock::time_point deadline) {
+    Operation* done = complete_one(deadline);
+    if (done == nullptr) return false;
     done->run_handler();
+    return true;
 }
 
 }  // namespace velk_core::concurrency

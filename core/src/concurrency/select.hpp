@@ -17,6 +17,7 @@
 // The receivers must outlive the Select; a Select can wait again and again.
 // Handlers run on the waiting thread after the Select stopped listening.
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -39,6 +40,8 @@ public:
 
     // Waits until one operation completes and runs its handler.
     void wait();
+    // The same, but gives up at the deadline: false when nothing completed.
+    bool wait_until(std::chrono::steady_clock::time_point deadline);
 
 private:
     struct Operation {
@@ -73,6 +76,8 @@ private:
     };
 
     Operation* try_any();
+    // Waits for one operation; nullptr when the deadline came first.
+    Operation* complete_one(std::optional<std::chrono::steady_clock::time_point> deadline);
 
     std::vector<std::unique_ptr<Operation>> operations_;
     std::vector<std::size_t> order_;

@@ -125,24 +125,47 @@ Journal::Journal(fs::path directory, std::chrono::nanoseconds window, OutputSend
       companion_slots_(window),
       proc_root_(std::move(proc_root)) {}
 
+void Journal::note_replay_end() {
+    reader_.reset();
+    current_file_.reset();
+    replay_end_noted_ = true;
+    std::error_code error;
+    directory_at_note_ = fs::is_directory(dir_, error);
+    if (!directory_at_note_) return;
+    current_file_ = newest_journal_file(dir_);
+    if (!current_file_) return;
+    auto opened = LineReader::open(dir_ / *current_file_);
+    if (!opened) return;
+    reader_ = std::move(opened).value();
+    if (const auto length = reader_->file_length()) reader_->limit_reads_to(*length);
+}
+
 void Journal::init(std::stop_token stop) {
     if (initialised_) return;
-    std::error_code error;
-    if (!fs::is_directory(dir_, error)) return;
-    if (!replay_newest_file(stop)) {
+    if (!replay_end_noted_) note_replay_end();
+    replay_end_noted_ = false;
+    if (!directory_at_note_) return;
+    if (!replay_noted_file(stop)) {
         forget_replay();
         return;
     }
     synthesise_startup_if_running();
     initialised_ = true;
+    // Written after the note: news.
+    if (reader_) {
+        reader_->lift_read_limit();
+        read_lines();
+    }
+    take_up_newer_journal_file();
 }
 
-bool Journal::replay_newest_file(const std::stop_token& stop) {
-    current_file_ = newest_journal_file(dir_);
-    if (!current_file_) return true;
-    auto opened = LineReader::open(dir_ / *current_file_);
-    if (!opened) return true;
-    reader_ = std::move(opened).value();
+void Journal::take_up_newer_journal_file() {
+    const auto newest = newest_journal_file(dir_);
+    if (newest && is_newer_journal_file(*newest, current_file_) && open_journal_file(*newest)) read_lines();
+}
+
+bool Journal::replay_noted_file(const std::stop_token& stop) {
+    if (!reader_) return true;
 
     // Rebuilds the state only: nothing is sent, unreadable lines are skipped,
     // and an unfinished last line waits to be read live once it is complete.
@@ -163,6 +186,7 @@ bool Journal::replay_newest_file(const std::stop_token& stop) {
 void Journal::forget_replay() {
     reader_.reset();
     current_file_.reset();
+    replay_end_noted_ = false;
     carrier_callsigns_.clear();
     state_ = state::GameState{};
     in_game_ = false;
@@ -194,9 +218,15 @@ void Journal::synthesise_startup_if_running() {
 
 void Journal::read_new_directory() {
     initialised_ = true;
-    reader_.reset();
-    current_file_.reset();
-    if (auto newest = newest_journal_file(dir_); newest && open_journal_file(*newest)) read_lines();
+    replay_end_noted_ = false;
+    const auto newest = newest_journal_file(dir_);
+    if (newest && newest == current_file_ && reader_) {
+        read_appended_lines();
+    } else {
+        reader_.reset();
+        current_file_.reset();
+        if (newest && open_journal_file(*newest)) read_lines();
+    }
     for (const CompanionFile& file : companion_files) {
         const fs::path path = dir_ / file.file_name;
         struct stat entry {};

@@ -45,10 +45,20 @@ public:
     Journal(Journal&&) noexcept = default;
     Journal& operator=(Journal&&) noexcept = default;
 
-    // Replays the newest journal file into the state without sending anything,
-    // keeps it open at its end, then synthesises a StartUp event when a
-    // commander was left in the game and the game still runs. Does its work
-    // once; a directory that does not exist yet is tried again next call.
+    // Notes where the replay of `init` ends: which journal file is newest
+    // now and how long it is. The watcher calls it once the directory is
+    // watched, before its start returns, so that what the journal held then
+    // feeds the state and every line written later arrives as an event.
+    // Forgets an earlier note and what was read.
+    void note_replay_end();
+
+    // Replays the noted journal file (noted now if no note waits) up to the
+    // noted length into the state without sending anything, then
+    // synthesises a StartUp event when a commander was left in the game and
+    // the game still runs. Then reads on, sending what was written since the
+    // note, and takes up a newer journal file made meanwhile, read from its
+    // start. Does its work once; a directory that did not exist at the note
+    // is left to `read_new_directory`, and tried again at the next call.
     // A stop requested through `stop` ends the replay between two lines and
     // forgets what it had read, so that the next call starts afresh.
     void init(std::stop_token stop = {});
@@ -68,9 +78,11 @@ public:
     void handle_event(FileChange change);
 
     // For a directory that appeared after the watcher started (or was made
-    // again): everything in it is new, so its newest journal file is read
-    // from its start, and its lines sent, and its companion files are read.
-    // The journal counts as initialised from then on.
+    // again, or the path names another one now): everything in it is new,
+    // so its newest journal file is read from its start, and its lines sent,
+    // and its companion files are read. A journal file that is the one being
+    // read, or holds what was read of it, is read on instead, so that no line
+    // is sent twice. The journal counts as initialised from then on.
     void read_new_directory();
 
     // The state tracker: applies one journal event to the state and this
@@ -91,7 +103,8 @@ public:
     bool initialised() const { return initialised_; }
 
 private:
-    bool replay_newest_file(const std::stop_token& stop);
+    bool replay_noted_file(const std::stop_token& stop);
+    void take_up_newer_journal_file();
     void forget_replay();
     void on_new_journal_entry(const std::string& name, bool read_now);
     bool open_journal_file(const std::string& name);
@@ -122,6 +135,10 @@ private:
     bool in_game_ = false;
     bool initialised_ = false;
     bool replaying_ = false;
+    // What `note_replay_end` found: whether a note waits for `init`, and
+    // whether the directory existed then.
+    bool replay_end_noted_ = false;
+    bool directory_at_note_ = false;
     // What the results carry of `state_`.
     state::Snapshots snapshots_;
 

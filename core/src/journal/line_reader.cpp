@@ -65,9 +65,14 @@ LineReader::Outcome LineReader::read_line(std::string_view& line) {
         }
 
         make_room();
+        std::size_t room = capacity_ - end_;
+        if (read_limit_) {
+            if (offset() >= *read_limit_) return Outcome::NoLine;
+            room = static_cast<std::size_t>(std::min<std::uint64_t>(room, *read_limit_ - offset()));
+        }
         ssize_t count;
         do {
-            count = ::read(fd_.get(), buffer_.get() + end_, capacity_ - end_);
+            count = ::read(fd_.get(), buffer_.get() + end_, room);
         } while (count < 0 && errno == EINTR);
         if (count < 0) return Outcome::ReadError;
         if (count == 0) return Outcome::NoLine;
@@ -119,6 +124,12 @@ bool LineReader::reads_file_at(const std::filesystem::path& path) const {
     struct stat named {};
     struct stat open_file {};
     return ::stat(path.c_str(), &named) == 0 && ::fstat(fd_.get(), &open_file) == 0 && same_file(named, open_file);
+}
+
+std::optional<std::uint64_t> LineReader::file_length() const {
+    struct stat open_file {};
+    if (::fstat(fd_.get(), &open_file) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(open_file.st_size);
 }
 
 LineReader::Continuity LineReader::follow(const std::filesystem::path& path) {

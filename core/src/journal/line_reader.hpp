@@ -17,8 +17,10 @@
 // can tell whether the file under its name still holds those bytes.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "journal/read_fingerprint.hpp"
@@ -66,6 +68,14 @@ public:
     // Whether `path` names the open file.
     bool reads_file_at(const std::filesystem::path& path) const;
 
+    // The open file's length now, or nullopt when it cannot be learnt.
+    std::optional<std::uint64_t> file_length() const;
+    // Reads stop at `length` bytes from the file's start: what lies beyond
+    // is not read until the limit is lifted. A line that the limit cuts is
+    // kept, unfinished, until then.
+    void limit_reads_to(std::uint64_t length) { read_limit_ = length; }
+    void lift_read_limit() { read_limit_.reset(); }
+
     // Bytes read from the file so far: the position of the next read.
     std::uint64_t offset() const { return fingerprint_.length(); }
     // Bytes of the file handed out as lines or dropped: the start of the
@@ -88,6 +98,7 @@ private:
     std::size_t scanned_ = 0;  // [begin_, scanned_) holds no line feed
     std::size_t end_ = 0;      // end of the bytes read
     bool skipping_ = false;    // dropping the rest of a line over the limit
+    std::optional<std::uint64_t> read_limit_;
     ReadFingerprint fingerprint_;
 };
 

@@ -64,6 +64,10 @@ void DebounceQueue::add_rescan(Clock::time_point seen) {
     if (!rescan_) rescan_ = seen;
 }
 
+void DebounceQueue::add_mount_change(Clock::time_point seen) {
+    if (!mount_change_) mount_change_ = seen;
+}
+
 std::vector<DebouncedEvent> DebounceQueue::take_due(Clock::time_point now) {
     std::vector<Pending> due;
     for (auto it = groups_.begin(); it != groups_.end();) {
@@ -76,8 +80,14 @@ std::vector<DebouncedEvent> DebounceQueue::take_due(Clock::time_point now) {
     }
     std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.sequence < b.sequence; });
     std::vector<DebouncedEvent> events;
-    events.reserve(due.size() + 1);
+    events.reserve(due.size() + 2);
     for (Pending& pending : due) events.push_back(std::move(pending.event));
+    if (mount_change_ && (rescan_ || now - *mount_change_ >= timeout_)) {
+        Event change{{EventCategory::Other, EventDetail::Other}, {}, {}};
+        change.attrs.mounts_changed = true;
+        events.push_back(DebouncedEvent{std::move(change), *mount_change_});
+        mount_change_.reset();
+    }
     if (rescan_) {
         Event rescan{{EventCategory::Other, EventDetail::Other}, {}, {}};
         rescan.attrs.rescan = true;

@@ -17,6 +17,9 @@
 //   with the time of the RenameFrom.
 // - A rescan (the kernel lost events) makes every waiting group due at once,
 //   followed by one Other event without paths that carries the rescan flag.
+// - A change of the mount table is due once `timeout` old, like a group,
+//   and goes out as one Other event without paths that carries the
+//   mounts-changed flag, after the batch's other events.
 // - Within a batch, events come in the order they were first seen.
 
 #include <chrono>
@@ -46,13 +49,14 @@ public:
     // An event without paths is dropped.
     void add(Event event, Clock::time_point seen);
     void add_rescan(Clock::time_point seen);
+    void add_mount_change(Clock::time_point seen);
     void add_error(Error error) { errors_.push_back(std::move(error)); }
 
     // Takes out the events of every due group, in the order first seen.
     std::vector<DebouncedEvent> take_due(Clock::time_point now);
     std::vector<Error> take_errors() { return std::exchange(errors_, {}); }
 
-    bool empty() const { return groups_.empty() && !rescan_ && errors_.empty(); }
+    bool empty() const { return groups_.empty() && !rescan_ && !mount_change_ && errors_.empty(); }
 
 private:
     struct Pending {
@@ -71,6 +75,7 @@ private:
     std::map<std::filesystem::path, Group> groups_;
     std::vector<Error> errors_;
     std::optional<Clock::time_point> rescan_;
+    std::optional<Clock::time_point> mount_change_;
     std::uint64_t next_sequence_ = 0;
 };
 

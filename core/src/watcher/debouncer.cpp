@@ -1,5 +1,6 @@
 #include "watcher/debouncer.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
@@ -22,8 +23,22 @@ namespace velk_core::watcher {
 
 namespace {
 
-constexpr std::uint32_t kWatchMask = IN_CREATE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
-                                     IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kNamesMask =
+    IN_CREATE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t kContentsMask = kNamesMask | IN_MODIFY | IN_ATTRIB;
+
+std::uint32_t mask_of(WatchScope scope) {
+    // Added to what the directory's watch looks at already: another path
+    // that shares the watch may need more.
+    return (scope == WatchScope::Contents ? kContentsMask : kNamesMask) | IN_MASK_ADD;
+}
+
+Event removal_of(const std::filesystem::path& directory) {
+    Event event;
+    event.kind = {EventCategory::Remove, EventDetail::Folder};
+    event.paths.push_back(directory);
+    return event;
+}
 
 std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
@@ -54,7 +69,7 @@ std::optional<Event> translate(const inotify_event& raw, const std::filesystem::
     } else if (raw.mask & IN_MOVE_SELF) {
         event.kind = {EventCategory::Modify, EventDetail::RenameAny};
     } else if (raw.mask & IN_UNMOUNT) {
-        event.kind = {EventCategory::Other, EventDetail::Other};
+        event.kind = {EventCategory::Remove, EventDetail::Folder};  // the directory is gone from the path
     } else {
         return std::nullopt;
     }
@@ -96,14 +111,18 @@ struct Debouncer::Impl {
     }
 
     void run_event_loop() {
-        pollfd fds[2] = {{inotify_fd.get(), POLLIN, 0}, {wake_fd.get(), POLLIN, 0}};
+        // The mount table, polled for changes: a file system mounted over a
+        // path, or one taken away lazily, gives no inotify event. A negative
+        // descriptor (no /proc) is left out of the poll.
+        pollfd fds[3] = {{inotify_fd.get(), POLLIN, 0}, {wake_fd.get(), POLLIN, 0}, {mounts_fd.get(), POLLPRI, 0}};
         for (;;) {
-            if (poll(fds, 2, -1) < 0) {
+            if (poll(fds, 3, -1) < 0) {
                 if (errno == EINTR) continue;
                 report("cannot wait for inotify events: ", errno);
                 return;
             }
             if (fds[1].revents != 0) return;  // shutting down
+            if (fds[2].revents & (POLLPRI | POLLERR)) note_mount_change();
             if (fds[0].revents & POLLIN) {
                 bool readable = true;
                 // Memory running out while events are queued loses them; a
@@ -149,13 +168,19 @@ struct Debouncer::Impl {
             auto directory = directories.find(raw->wd);
             if (directory == directories.end()) continue;  // unwatched meanwhile
             if (raw->mask & IN_IGNORED) {
-                // The kernel dropped the watch (directory removed or unmounted).
+                // The kernel dropped the watch (directory removed or
+                // unmounted): the directory counts as removed, so that its
+                // path is followed anew.
+                queue.add(removal_of(directory->second), seen);
                 directories.erase(directory);
                 continue;
             }
             if (std::optional<Event> event = translate(*raw, directory->second)) {
                 queue.add(std::move(*event), seen);
             }
+            // The watch is gone and its removal told: the IN_IGNORED that
+            // follows finds nothing more to tell.
+            if (raw->mask & (IN_DELETE_SELF | IN_UNMOUNT)) directories.erase(directory);
         }
         if (was_idle && !queue.empty()) ticker.notify_all();
     }
@@ -202,6 +227,15 @@ struct Debouncer::Impl {
             ignore_failure);
     }
 
+    void note_mount_change() {
+        contain_failure(
+            [&] {
+                shared.lock()->queue.add_mount_change(std::chrono::steady_clock::now());
+                ticker.notify_all();
+            },
+            ignore_failure);
+    }
+
     void request_rescan() {
         shared.lock()->queue.add_rescan(std::chrono::steady_clock::now());
         ticker.notify_all();
@@ -211,6 +245,7 @@ struct Debouncer::Impl {
     concurrency::Sender<DebounceResult> sender;
     const UniqueFd inotify_fd;
     const UniqueFd wake_fd;
+    const UniqueFd mounts_fd{::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)};
 
     concurrency::Guarded<Shared> shared;
     std::condition_variable ticker;  // waits on the lock of `shared`
@@ -254,10 +289,13 @@ Debouncer::~Debouncer() {
     if (impl_) impl_->stop_threads();
 }
 
-Result<int> Debouncer::watch(const std::filesystem::path& directory) {
+Result<int, WatchFailure> Debouncer::watch(const std::filesystem::path& directory, WatchScope scope) {
     auto locked = impl_->shared.lock();
-    const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), kWatchMask);
-    if (wd < 0) return Error{"cannot watch " + quoted(directory) + ": " + os_error_text(errno)};
+    const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), mask_of(scope));
+    if (wd < 0) {
+        const int error = errno;
+        return WatchFailure{error, "cannot watch " + quoted(directory) + ": " + os_error_text(error)};
+    }
     locked->directories[wd] = directory;
     return wd;
 }

@@ -10,6 +10,11 @@
 // with an Other event that carries the rescan flag. Destroying the Debouncer
 // ends both threads, removes every watch and drops its sender.
 //
+// A watch that the kernel drops (its directory removed, or its file system
+// unmounted) is reported as a removal of the directory. Changes of the
+// process's mount table are reported as an Other event without paths that
+// carries the mounts-changed flag: a path may name another directory now.
+//
 // Paths are reported as the watched directory's path, as it was passed to
 // `watch`, joined with the file name; an event of the directory itself
 // (removed, moved away) names the directory's path.
@@ -25,6 +30,7 @@
 #include "util/error.hpp"
 #include "util/result.hpp"
 #include "watcher/debounce_queue.hpp"
+#include "watcher/directory_watch.hpp"
 #include "watcher/fs_event.hpp"
 
 namespace velk_core::watcher {
@@ -46,10 +52,12 @@ public:
 
     // Watches the directory's own entries, not those of its subdirectories,
     // and returns the watch's number. Fails when the path is missing, is not
-    // a directory or cannot be read. Watching a directory that is watched
-    // gives the number of its watch: two spellings of one directory share
-    // one watch, and events then carry the spelling watched last.
-    Result<int> watch(const std::filesystem::path& directory);
+    // a directory, cannot be read, or the system refuses another watch.
+    // Watching a directory that is watched gives the number of its watch,
+    // and what it looks at grows to take in `scope`: two spellings of one
+    // directory share one watch, and events then carry the spelling watched
+    // last.
+    Result<int, WatchFailure> watch(const std::filesystem::path& directory, WatchScope scope = WatchScope::Contents);
 
     // Removes the directory's watch; the path is compared by its components.
     // Events already seen are still delivered. Fails for a path not watched.

@@ -1,7 +1,5 @@
 #include "watcher/directory_watches.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -30,11 +28,6 @@ std::vector<fs::path> ancestors(const fs::path& dir) {
         at = std::move(*parent);
     }
     return found;
-}
-
-bool names_a_directory(const fs::path& path) {
-    struct stat metadata {};
-    return ::stat(path.c_str(), &metadata) == 0 && S_ISDIR(metadata.st_mode);
 }
 
 }  // namespace
@@ -68,32 +61,68 @@ void DirectoryWatches::suspect_all() {
     for (Watch& watch : watches_) watch.suspect = true;
 }
 
-std::vector<fs::path> DirectoryWatches::update() {
+bool DirectoryWatches::has_refused() const {
+    return std::any_of(followed_.begin(), followed_.end(), [](const Followed& f) { return f.refused; });
+}
+
+DirectoryWatches::Update DirectoryWatches::update() {
     // Most batches change nothing here: every directory is watched.
     const bool checks_pending = std::any_of(watches_.begin(), watches_.end(), [](const Watch& w) { return w.suspect; });
-    const bool missing = std::any_of(followed_.begin(), followed_.end(), [](const Followed& f) { return !f.watched; });
-    if (!followed_changed_ && !checks_pending && !missing) return {};
+    const bool unwatched =
+        std::any_of(followed_.begin(), followed_.end(), [](const Followed& f) { return !f.watched || f.refused; });
+    if (!followed_changed_ && !checks_pending && !unwatched) return {};
     followed_changed_ = false;
 
     check_suspect_watches();
-    std::vector<fs::path> appeared;
-    for (Followed& followed : followed_) {
-        // Each round watches a directory nearer to the followed one, which
-        // may have been made meanwhile; watching before looking again means
-        // that nothing made in between goes unseen.
-        while (!followed.watched) {
-            if (watch(followed.dir)) {
-                followed.watched = true;
-                if (followed.was_missing) appeared.push_back(followed.dir);
-                followed.was_missing = false;
-                break;
-            }
-            followed.was_missing = true;
-            if (!watch_nearest_ancestor(followed)) break;
+    Update update;
+    for (Followed& followed : followed_) follow_path(followed, update);
+    drop_unneeded_watches();
+    return update;
+}
+
+void DirectoryWatches::follow_path(Followed& followed, Update& update) {
+    // From the top down: each directory is watched before the one below it
+    // is looked for, so one made in between is heard of.
+    std::optional<WatchFailure> refusal;
+    bool path_exists = true;
+    std::vector<fs::path> above = ancestors(followed.dir);
+    for (auto ancestor = above.rbegin(); ancestor != above.rend(); ++ancestor) {
+        if (find_watch(*ancestor) != nullptr) {
+            refusal.reset();
+            continue;
+        }
+        Result<int, WatchFailure> made = watch(*ancestor, WatchScope::Names);
+        if (made) {
+            refusal.reset();
+        } else if (made.error().path_missing()) {
+            path_exists = false;
+            break;
+        } else {
+            refusal = std::move(made).error();  // matters only above a missing directory
         }
     }
-    drop_unneeded_watches();
-    return appeared;
+    if (path_exists) {
+        refusal.reset();
+        const Watch* held = find_watch(followed.dir);
+        if (held != nullptr && held->scope == WatchScope::Contents) {
+            followed.watched = true;
+        } else {
+            Result<int, WatchFailure> made = watch(followed.dir, WatchScope::Contents);
+            followed.watched = static_cast<bool>(made);
+            if (!made && !made.error().path_missing()) refusal = std::move(made).error();
+        }
+    } else {
+        followed.watched = false;
+    }
+
+    if (followed.watched) {
+        if (followed.was_missing) update.appeared.push_back(followed.dir);
+        followed.was_missing = false;
+    } else {
+        followed.was_missing = true;
+    }
+    if (refusal && !followed.refused) update.refused.emplace_back(followed.dir, std::move(*refusal));
+    followed.refused = refusal.has_value();
 }
 
 void DirectoryWatches::check_suspect_watches() {
@@ -103,7 +132,7 @@ void DirectoryWatches::check_suspect_watches() {
             continue;
         }
         it->suspect = false;
-        Result<int> now = backend_.watch(it->path);
+        Result<int, WatchFailure> now = backend_.watch(it->path, it->scope);
         if (now && *now == it->number) {
             ++it;  // the same directory, still there
             continue;
@@ -131,34 +160,25 @@ void DirectoryWatches::lose_followed(const fs::path& path) {
     }
 }
 
-bool DirectoryWatches::watch(const fs::path& path) {
-    if (find_watch(path) != nullptr) return true;
-    Result<int> made = backend_.watch(path);
-    if (!made) return false;
-    watches_.push_back(Watch{path, *made});
-    return true;
-}
-
-bool DirectoryWatches::watch_nearest_ancestor(const Followed& followed) {
-    for (const fs::path& ancestor : ancestors(followed.dir)) {
-        if (find_watch(ancestor) != nullptr) return false;  // watched already: wait for its events
-        if (names_a_directory(ancestor) && watch(ancestor)) return true;
+Result<int, WatchFailure> DirectoryWatches::watch(const fs::path& path, WatchScope scope) {
+    Result<int, WatchFailure> made = backend_.watch(path, scope);
+    if (!made) return made;
+    if (Watch* held = find_watch(path)) {
+        // A wider scope for a path watched already: the watch it has, grown.
+        held->scope = WatchScope::Contents;
+        if (held->number != *made) release(std::exchange(held->number, *made));
+    } else {
+        watches_.push_back(Watch{path, *made, scope});
     }
-    return false;
+    return made;
 }
 
 void DirectoryWatches::drop_unneeded_watches() {
     std::vector<const Watch*> needed;
     for (const Followed& followed : followed_) {
-        if (followed.watched) {
-            needed.push_back(find_watch(followed.dir));
-            continue;
-        }
+        if (const Watch* watch = find_watch(followed.dir)) needed.push_back(watch);
         for (const fs::path& ancestor : ancestors(followed.dir)) {
-            if (const Watch* watch = find_watch(ancestor)) {
-                needed.push_back(watch);
-                break;
-            }
+            if (const Watch* watch = find_watch(ancestor)) needed.push_back(watch);
         }
     }
     std::vector<Watch> kept;

@@ -52,6 +52,7 @@ std::string describe(const Event& event) {
     text += "]";
     if (event.attrs.tracker) text += " tracker " + std::to_string(*event.attrs.tracker);
     if (event.attrs.rescan) text += " rescan";
+    if (event.attrs.mounts_changed) text += " mounts-changed";
     return text;
 }
 

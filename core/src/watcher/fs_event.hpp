@@ -45,6 +45,9 @@ struct EventAttributes {
     // The kernel dropped events: whatever the watched directories hold may
     // have changed unseen. Set only on an Other event without paths.
     bool rescan = false;
+    // The process's mount table changed: a watched path may name another
+    // directory now. Set only on an Other event without paths.
+    bool mounts_changed = false;
     friend bool operator==(const EventAttributes&, const EventAttributes&) = default;
 };
 

@@ -40,14 +40,23 @@ Status JournalWatcher::start() {
     Result<Debouncer> debouncer = Debouncer::create(kDebounceTimeout, std::nullopt, std::move(batches_tx));
     if (!debouncer) return std::move(debouncer).error();
 
+    // Watching and noting where the replays end happen here, before start
+    // returns, so that a refused watch reaches the caller and every line
+    // written after the return arrives as an event.
+    auto worker = std::make_unique<Worker>(journals_, std::move(debouncer).value());
+    if (Status prepared = worker->prepare(); !prepared) return prepared;
+
     auto [actions_tx, actions_rx] = concurrency::Channel<ActionMessage>::unbounded();
     auto [stop_tx, stop_rx] = concurrency::Channel<StopMessage>::bounded(1);
     // std::jthread reports a failed start by throwing; the core returns it.
-    // The debouncer, handed over with the arguments, then goes with them and
-    // takes its threads along.
+    // The worker, handed over with the arguments, then goes with them and
+    // takes the debouncer's threads along.
     try {
-        worker_ = std::jthread(run_worker, journals_, std::move(debouncer).value(), std::move(batches_rx),
-                               std::move(actions_rx), std::move(stop_rx));
+        worker_ = std::jthread(
+            [work = std::move(worker), batches = std::move(batches_rx), actions = std::move(actions_rx),
+             stop = std::move(stop_rx)](std::stop_token ending) mutable {
+                work->run(std::move(ending), std::move(batches), std::move(actions), std::move(stop));
+            });
     } catch (const std::exception& error) {
         return Error{std::string("failed to spawn thread: ") + error.what()};
     }

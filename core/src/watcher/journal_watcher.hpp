@@ -50,12 +50,16 @@ public:
     // path. A running worker is told to watch it (without replaying it).
     void add_impl(std::filesystem::path directory);
 
-    // Sets up the directory watcher and starts a new worker, then returns;
-    // the worker replays and watches. Fails with the system's text when
-    // inotify or the watcher's threads cannot be set up ("cannot create
-    // inotify instance: Too many open files (os error 24)"), or when the
-    // worker cannot be started ("failed to spawn thread: ..."); then nothing
-    // of this start is left running.
+    // Sets up the directory watcher, watches every journal's directory,
+    // notes where each new journal's replay ends, starts a new worker and
+    // returns; the worker replays the journals up to those ends, and every
+    // line written after the return arrives as an event (worker.hpp). Fails
+    // with the system's text when inotify or the watcher's threads cannot be
+    // set up ("cannot create inotify instance: Too many open files (os error
+    // 24)"), when a directory's watch is refused ("cannot watch \"/a/b\": No
+    // space left on device (os error 28)"), or when the worker cannot be
+    // started ("failed to spawn thread: ..."); then nothing of this start is
+    // left running.
     Status start();
 
     // Asks the worker to stop without waiting for room; a stop already

@@ -1,5 +1,6 @@
 #include "watcher/worker.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -36,98 +37,102 @@ void handle_change(JournalMap& journals, journal::FileChange change) {
     });
 }
 
-void rescan_every_journal(JournalMap& journals) {
-    journals.for_each_write([](const fs::path&, journal::Journal& journal) {
-        run_journal_work(journal, [&] {
-            for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
-                for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
-            }
-        });
+// Hands the journal the events that bring it up to date with its directory.
+void rescan_journal(journal::Journal& journal) {
+    run_journal_work(journal, [&] {
+        for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
+            for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
+        }
     });
 }
 
-// Whether the event may mean that a watched directory has gone.
-bool may_remove_directory(const Event& event) {
-    if (event.kind.is_remove()) return true;
-    if (!event.kind.is_modify()) return false;
-    const EventDetail detail = event.kind.detail;
-    return detail == EventDetail::RenameFrom || detail == EventDetail::RenameBoth || detail == EventDetail::RenameAny;
+void rescan_every_journal(JournalMap& journals) {
+    journals.for_each_write([](const fs::path&, journal::Journal& journal) { rescan_journal(journal); });
 }
 
-class Worker {
-public:
-    Worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer)
-        : journals_(std::move(journals)),
-          debouncer_(std::move(debouncer)),
-          watches_({[this](const fs::path& dir) { return debouncer_.watch(dir); },
-                    [this](int number) { debouncer_.remove_watch(number); }}) {}
-
-    void start_journals(const std::stop_token& ending) {
-        std::vector<fs::path> appeared;
-        journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
-            if (ending.stop_requested()) return;
-            run_journal_work(journal, [&] { journal.init(ending); });
-            if (ending.stop_requested()) return;  // the replay may be unfinished
-            contain_failure(
-                [&] {
-                    watches_.follow(journal.dir());
-                    for (fs::path& dir : watches_.update()) appeared.push_back(std::move(dir));
-                },
-                ignore_failure);
-            // Made between the replay's look and the watch: new as well.
-            run_journal_work(journal, [&] {
-                if (!journal.initialised() && watches_.is_watched(journal.dir())) journal.read_new_directory();
-            });
-        });
-        // Read outside the loop, which holds a shard lock of the map.
-        if (ending.stop_requested()) return;
-        for (const fs::path& dir : appeared) read_new_directory(dir);
-    }
-
-    void handle_action(const ActionMessage& message) {
-        if (is_watch(message.action)) {
-            watches_.follow(message.directory);
-        } else {
-            watches_.unfollow(message.directory);
-        }
-        update_watches();
-    }
-
-    void handle_batch(DebounceResult batch) {
-        // A batch of errors only says that the watcher had trouble; the
-        // journals learn nothing from it.
-        auto* events = std::get_if<std::vector<DebouncedEvent>>(&batch);
-        if (events == nullptr) return;
-        // The debouncer's time stamp is of no use to the journals.
-        for (const DebouncedEvent& debounced : *events) {
-            const Event& event = debounced.event;
-            if (event.attrs.rescan) {
-                watches_.suspect_all();
-            } else if (may_remove_directory(event) && !event.paths.empty()) {
-                watches_.suspect(event.paths.front());
-            }
-            route_event(*journals_, event);
-        }
-        update_watches();
-    }
-
-private:
-    void update_watches() {
-        for (const fs::path& dir : watches_.update()) read_new_directory(dir);
-    }
-
-    void read_new_directory(const fs::path& dir) {
-        journals_->write(dir, [&](journal::Journal& journal) {
-            run_journal_work(journal, [&] { journal.read_new_directory(); });
-        });
-    }
-
-    std::shared_ptr<JournalMap> journals_;
-    Debouncer debouncer_;
-    DirectoryWatches watches_;
-};
+// The paths whose change may make a followed path name another directory:
+// whatever was made, removed or moved.
+std::vector<fs::path> changed_names(const Event& event) {
+    const FsChangeKind& kind = event.kind;
+    const bool renamed = kind.is_modify() && kind.detail != EventDetail::Data && kind.detail != EventDetail::Metadata;
+    if (kind.is_create() || kind.is_remove() || renamed) return event.paths;
+    return {};
+}
 
 }  // namespace
+
+Worker::Worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer)
+    : journals_(std::move(journals)),
+      debouncer_(std::move(debouncer)),
+      watches_({[this](const fs::path& dir, WatchScope scope) { return debouncer_.watch(dir, scope); },
+                [this](int number) { debouncer_.remove_watch(number); }}) {}
+
+Status Worker::prepare() {
+    journals_->for_each_write([&](const fs::path&, journal::Journal& journal) { watches_.follow(journal.dir()); });
+    DirectoryWatches::Update update = watches_.update();
+    if (!update.refused.empty()) return Error{std::move(update.refused.front().second.text)};
+    // Watched first, then looked at: whatever is written after the look
+    // reaches the worker as an event.
+    journals_->for_each_write([](const fs::path&, journal::Journal& journal) {
+        if (!journal.initialised()) run_journal_work(journal, [&] { journal.note_replay_end(); });
+    });
+    return {};
+}
+
+void Worker::start_journals(const std::stop_token& ending) {
+    journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
+        if (ending.stop_requested()) return;
+        if (journal.initialised()) {
+            rescan_journal(journal);  // written while no worker ran: news
+        } else {
+            run_journal_work(journal, [&] { journal.init(ending); });
+        }
+    });
+}
+
+void Worker::handle_action(const ActionMessage& message) {
+    if (is_watch(message.action)) {
+        watches_.follow(message.directory);
+    } else {
+        watches_.unfollow(message.directory);
+    }
+    update_watches();
+}
+
+void Worker::handle_batch(DebounceResult batch) {
+    // A batch of errors only says that the watcher had trouble; the
+    // journals learn nothing from it.
+    auto* events = std::get_if<std::vector<DebouncedEvent>>(&batch);
+    if (events == nullptr) return;
+    // The debouncer's time stamp is of no use to the journals.
+    for (const DebouncedEvent& debounced : *events) {
+        const Event& event = debounced.event;
+        if (event.attrs.rescan || event.attrs.mounts_changed) watches_.suspect_all();
+        for (const fs::path& path : changed_names(event)) watches_.suspect(path);
+        route_event(*journals_, event);
+    }
+    update_watches();
+}
+
+void Worker::update_watches() {
+    DirectoryWatches::Update update = watches_.update();
+    for (auto& [dir, refusal] : update.refused) {
+        journals_->write(dir, [&](journal::Journal& journal) { journal.send_error(std::move(refusal.text)); });
+    }
+    for (const fs::path& dir : update.appeared) read_new_directory(dir);
+    if (!watches_.has_refused()) {
+        retry_at_.reset();
+    } else if (!retry_at_) {
+        retry_delay_ = kRetryFirst;
+        retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
+    }
+}
+
+void Worker::read_new_directory(const fs::path& dir) {
+    journals_->write(dir, [&](journal::Journal& journal) {
+        run_journal_work(journal, [&] { journal.read_new_directory(); });
+    });
+}
 
 void route_event(JournalMap& journals, const Event& event) {
     if (event.attrs.rescan) {
@@ -137,11 +142,9 @@ void route_event(JournalMap& journals, const Event& event) {
     for (journal::FileChange& change : to_file_changes(event)) handle_change(journals, std::move(change));
 }
 
-void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, Debouncer debouncer,
-                concurrency::Receiver<DebounceResult> batches, concurrency::Receiver<ActionMessage> actions,
-                concurrency::Receiver<StopMessage> stop) {
-    Worker worker(std::move(journals), std::move(debouncer));
-    contain_failure([&] { worker.start_journals(ending); }, ignore_failure);
+void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> batches,
+                 concurrency::Receiver<ActionMessage> actions, concurrency::Receiver<StopMessage> stop) {
+    contain_failure([&] { start_journals(ending); }, ignore_failure);
 
     bool running = true;
     bool actions_open = true;
@@ -155,7 +158,7 @@ void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, De
                 if (actions_open) {
                     select.recv(actions, [&](std::optional<ActionMessage> message) {
                         if (message) {
-                            worker.handle_action(*message);
+                            handle_action(*message);
                         } else {
                             actions_open = false;
                         }
@@ -164,13 +167,24 @@ void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, De
                 if (batches_open) {
                     select.recv(batches, [&](std::optional<DebounceResult> batch) {
                         if (batch) {
-                            worker.handle_batch(std::move(*batch));
+                            handle_batch(std::move(*batch));
                         } else {
                             batches_open = false;
                         }
                     });
                 }
-                select.wait();
+                if (!retry_at_) {
+                    select.wait();
+                } else if (!select.wait_until(*retry_at_)) {
+                    // Tried again; still refused, it waits twice as long.
+                    retry_at_.reset();
+                    const std::chrono::seconds waited = retry_delay_;
+                    update_watches();
+                    if (retry_at_) {
+                        retry_delay_ = std::min(2 * waited, std::chrono::seconds(kRetryMost));
+                        retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
+                    }
+                }
             },
             [](std::string_view) {
                 // The failure had no journal to go to. Memory may come back;

@@ -1,40 +1,82 @@
 #pragma once
-// The worker thread of a JournalWatcher.
+// The worker of a JournalWatcher.
 //
-// It is handed the debounced watcher (200 ms time-out, ticking every 50 ms)
-// that JournalWatcher::start made, replays every journal (`Journal::init`)
-// and follows its directory (directory_watches.hpp), then waits without
-// time-out on three channels, none of which has priority:
+// JournalWatcher::start makes a Worker around the debounced watcher (200 ms
+// time-out, ticking every 50 ms) and, on its own thread, calls `prepare`:
+// every journal directory is watched, and each journal not yet replayed
+// notes where its replay ends (`Journal::note_replay_end`), so that what
+// the journal held when `start` returned feeds the state and every line
+// written later arrives as an event. A refused watch fails `prepare`.
+//
+// `run`, on the worker thread, then replays each new journal (`Journal::init`)
+// and brings each journal replayed by an earlier worker up to date: what was
+// written while no worker ran arrives as events. Then it waits on three
+// channels, none of which has priority:
 // - the stop channel: a message, or every stop sender gone, ends the worker;
 // - the action channel: follow or stop following a directory;
 // - the debounced events: each event, as the file changes it stands for
 //   (file_changes.hpp), goes to the journal stored under the parent
 //   directory of the change's path, which handles it while the worker holds
-//   its shard of the journal map for writing. After each batch, a followed
-//   directory that has appeared since is read as new
-//   (`Journal::read_new_directory`).
+//   its shard of the journal map for writing. After each batch the watches
+//   follow the paths anew (directory_watches.hpp): a followed directory that
+//   is watched again is read as new (`Journal::read_new_directory`), a
+//   refused watch becomes one error result of its journal and is tried
+//   again, 1 s later and then at doubling intervals up to 16 s.
 // A stop request (from the JournalWatcher ending it) cuts a replay short
 // between two lines and skips the journals not yet replayed; the journal is
-// then replayed by the next worker. Failures to watch and the watcher's own
-// errors are dropped. No exception
-// ends the worker: one that escapes a journal's work becomes an error result
-// of that journal.
+// then replayed by the next worker. The watcher's own errors are dropped. No
+// exception ends the worker: one that escapes a journal's work becomes an
+// error result of that journal.
 
+#include <chrono>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stop_token>
 
 #include "concurrency/channel.hpp"
+#include "util/result.hpp"
 #include "watcher/action.hpp"
 #include "watcher/debouncer.hpp"
+#include "watcher/directory_watches.hpp"
 #include "watcher/journal_map.hpp"
 
 namespace velk_core::watcher {
 
 inline constexpr std::chrono::milliseconds kDebounceTimeout{200};
 
-void run_worker(std::stop_token ending, std::shared_ptr<JournalMap> journals, Debouncer debouncer,
-                concurrency::Receiver<DebounceResult> batches, concurrency::Receiver<ActionMessage> actions,
-                concurrency::Receiver<StopMessage> stop);
+// When a refused watch is tried again: after the first, then at doubling
+// intervals up to the most.
+inline constexpr std::chrono::seconds kRetryFirst{1};
+inline constexpr std::chrono::seconds kRetryMost{16};
+
+class Worker {
+public:
+    Worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer);
+
+    // Watches every journal's directory and notes where each new journal's
+    // replay ends. Fails with the system's text, naming the directory, when
+    // a watch is refused.
+    Status prepare();
+
+    // Replays and follows the journals until stopped.
+    void run(std::stop_token ending, concurrency::Receiver<DebounceResult> batches,
+             concurrency::Receiver<ActionMessage> actions, concurrency::Receiver<StopMessage> stop);
+
+private:
+    void start_journals(const std::stop_token& ending);
+    void handle_action(const ActionMessage& message);
+    void handle_batch(DebounceResult batch);
+    void update_watches();
+    void read_new_directory(const std::filesystem::path& dir);
+
+    std::shared_ptr<JournalMap> journals_;
+    Debouncer debouncer_;
+    DirectoryWatches watches_;
+    // The next try of a refused watch, and the wait after it.
+    std::optional<std::chrono::steady_clock::time_point> retry_at_;
+    std::chrono::seconds retry_delay_ = kRetryFirst;
+};
 
 // Hands one debounced event to the journals of its directories, as the file
 // changes it stands for; a change whose path has no parent, or whose parent
