@@ -8,7 +8,6 @@ import textwrap
 import pytest
 
 import _native_watcher
-from fs_helpers import wait_until_watched
 
 JOURNAL_NAME = "Journal.2024-01-01T000000.01.log"
 
@@ -56,9 +55,8 @@ def running_watcher(journal_dir):
     """A Watcher over `journal_dir`, entered, after its start-up replay."""
     watcher = _native_watcher.Watcher([journal_dir.path])
     with watcher:
-        # The replay sends nothing, but the worker watches the directory only
-        # once it has replayed the journal: lines appended from then on are news.
-        wait_until_watched(journal_dir.path)
+        # What the journal held at the entry feeds the state; lines appended
+        # from then on are news.
         yield watcher
 
 
@@ -70,10 +68,11 @@ def next_event(watcher, timeout_ms=3000):
     return event
 
 
-def run_child(code, timeout=30, env=None):
+def run_child(code, timeout=30, env=None, prefix=()):
     """Runs `code` in a fresh interpreter that imports this module; a child that
     does not end within `timeout` seconds is killed and fails the test.
-    `env` adds variables to the child's environment."""
+    `env` adds variables to the child's environment; `prefix` is a command
+    that runs the interpreter (as `unshare -m` does)."""
     env = dict(os.environ, PYTHONPATH=os.path.dirname(_native_watcher.__file__), **(env or {}))
-    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True, text=True,
-                          timeout=timeout)
+    return subprocess.run([*prefix, sys.executable, "-c", textwrap.dedent(code)], env=env, capture_output=True,
+                          text=True, timeout=timeout)

@@ -71,10 +71,10 @@ def take(watcher, count, timeout=5.0):
     return got
 
 
-def run_in_child(script, timeout=60, env=None):
+def run_in_child(script, timeout=60, env=None, prefix=()):
     """Runs `script` in a fresh interpreter, with the module as `nw` and these
     helpers at hand; returns its stdout. A child that hangs or dies fails the
-    test."""
+    test. `prefix` is a command that runs the interpreter."""
     from conftest import run_child  # not needed, nor imported, in the child
     prelude = textwrap.dedent(f"""\
         import os, resource, sys, time
@@ -83,7 +83,7 @@ def run_in_child(script, timeout=60, env=None):
         from fs_helpers import *
         """)
     try:
-        done = run_child(prelude + textwrap.dedent(script), timeout=timeout, env=env)
+        done = run_child(prelude + textwrap.dedent(script), timeout=timeout, env=env, prefix=prefix)
     except subprocess.TimeoutExpired as expired:
         raise AssertionError(f"the child hung; its output: {expired.stdout!r} {expired.stderr!r}") from None
     assert done.returncode == 0, f"the child ended with {done.returncode}: {done.stderr}"

@@ -138,6 +138,9 @@ void Journal::note_replay_end() {
     if (!opened) return;
     reader_ = std::move(opened).value();
     if (const auto length = reader_->file_length()) reader_->limit_reads_to(*length);
+    // The head of the journal as it is now: a file rewritten before the
+    // replay reaches it is then told apart once the replay is done.
+    reader_->read_ahead();
 }
 
 void Journal::init(std::stop_token stop) {
@@ -151,10 +154,11 @@ void Journal::init(std::stop_token stop) {
     }
     synthesise_startup_if_running();
     initialised_ = true;
-    // Written after the note: news.
+    // Written after the note: news. A file rewritten since holds none of
+    // what was replayed, and is read again from its start.
     if (reader_) {
         reader_->lift_read_limit();
-        read_lines();
+        read_appended_lines();
     }
     take_up_newer_journal_file();
 }

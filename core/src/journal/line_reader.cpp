@@ -64,21 +64,30 @@ LineReader::Outcome LineReader::read_line(std::string_view& line) {
             }
         }
 
-        make_room();
-        std::size_t room = capacity_ - end_;
-        if (read_limit_) {
-            if (offset() >= *read_limit_) return Outcome::NoLine;
-            room = static_cast<std::size_t>(std::min<std::uint64_t>(room, *read_limit_ - offset()));
+        switch (read_block()) {
+            case BlockRead::Read: break;
+            case BlockRead::End: return Outcome::NoLine;
+            case BlockRead::Failed: return Outcome::ReadError;
         }
-        ssize_t count;
-        do {
-            count = ::read(fd_.get(), buffer_.get() + end_, room);
-        } while (count < 0 && errno == EINTR);
-        if (count < 0) return Outcome::ReadError;
-        if (count == 0) return Outcome::NoLine;
-        fingerprint_.add(std::string_view(buffer_.get() + end_, static_cast<std::size_t>(count)));
-        end_ += static_cast<std::size_t>(count);
     }
+}
+
+LineReader::BlockRead LineReader::read_block() {
+    make_room();
+    std::size_t room = capacity_ - end_;
+    if (read_limit_) {
+        if (offset() >= *read_limit_) return BlockRead::End;
+        room = static_cast<std::size_t>(std::min<std::uint64_t>(room, *read_limit_ - offset()));
+    }
+    ssize_t count;
+    do {
+        count = ::read(fd_.get(), buffer_.get() + end_, room);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) return BlockRead::Failed;
+    if (count == 0) return BlockRead::End;
+    fingerprint_.add(std::string_view(buffer_.get() + end_, static_cast<std::size_t>(count)));
+    end_ += static_cast<std::size_t>(count);
+    return BlockRead::Read;
 }
 
 void LineReader::make_room() {

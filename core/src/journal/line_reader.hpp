@@ -75,6 +75,10 @@ public:
     // kept, unfinished, until then.
     void limit_reads_to(std::uint64_t length) { read_limit_ = length; }
     void lift_read_limit() { read_limit_.reset(); }
+    // Reads one block ahead, within the limit, without handing out a line:
+    // those bytes are kept as the file holds them now, whatever happens to
+    // it before they are read as lines.
+    void read_ahead() { (void)read_block(); }
 
     // Bytes read from the file so far: the position of the next read.
     std::uint64_t offset() const { return fingerprint_.length(); }
@@ -88,6 +92,8 @@ private:
     // Makes room at the buffer's end for the next read: forgets what has
     // been handed out, moves an unfinished line to the front, or grows.
     void make_room();
+    enum class BlockRead { Read, End, Failed };
+    BlockRead read_block();
     void start_over();
 
     UniqueFd fd_;
