@@ -14,7 +14,10 @@ over temporary journal directories:
   * bytes per waiting result: RSS growth while a backlog of results waits
     unread, divided by the backlog, and RSS once the backlog has drained;
   * CPU time of watch(0, None) with nothing waiting;
-  * delay from appending a line to watch() returning it, median and p99.
+  * delay from appending a line to watch() returning it, median and p99;
+  * wake-ups of the watcher's threads while nothing happens;
+  * start-up: how long __enter__ takes over the session prefix, and how long
+    from calling it to the first event of lines appended from its return.
 
     python3 tools/sample_journal.py /tmp/sample.log
     PYTHONPATH=<build>/vorund python vorund/bench/watch_bench.py --journal=/tmp/sample.log
@@ -229,6 +232,53 @@ def idle_watch_cost(journal, calls):
             (time.perf_counter() - wall) / calls)
 
 
+def other_threads_switches():
+    """Context switches of every thread but the calling one, voluntary or
+    not: how often the watcher's threads woke."""
+    own = threading.get_native_id()
+    total = 0
+    for name in os.listdir("/proc/self/task"):
+        if int(name) == own:
+            continue
+        try:
+            with open(f"/proc/self/task/{name}/status") as status:
+                total += sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
+        except OSError:  # the thread has ended
+            pass
+    return total
+
+
+def idle_wake_ups(seconds):
+    """Wake-ups of the watcher's threads while nothing happens."""
+    before = other_threads_switches()
+    time.sleep(seconds)
+    return other_threads_switches() - before
+
+
+def start_up(first_lines, rounds):
+    """Per round, over a new directory whose journal holds `first_lines`: how
+    long __enter__ takes, and how long from calling it to the first event of
+    lines appended every 2 ms from the moment it returns."""
+    enters, firsts = [], []
+    for _ in range(rounds):
+        with tempfile.TemporaryDirectory() as directory:
+            journal = FollowedJournal(directory, first_lines)
+            started = time.perf_counter()
+            journal.watcher.__enter__()
+            enters.append(time.perf_counter() - started)
+            track = 0
+            while True:
+                track += 1
+                journal.append([json.dumps({"timestamp": "2024-01-01T00:00:00Z", "event": "Music",
+                                            "MusicTrack": f"T{track}"}) + "\n"])
+                result = journal.watcher.watch(2, None)
+                if isinstance(result, tuple) and result[1]["event"] == "Music":
+                    break
+            firsts.append(time.perf_counter() - started)
+            journal.watcher.__exit__(None, None, None)
+    return enters, firsts
+
+
 def delays(journal, lines, samples):
     source = [line for line in lines if gives_result(line)]
     found = []
@@ -334,6 +384,13 @@ def main():
         p99 = statistics.quantiles(found, n=100, method="inclusive")[98]
         print(f"  delay from append to watch(): median {statistics.median(found) * 1e3:.1f} ms, p99 "
               f"{p99 * 1e3:.1f} ms over {len(found)} appends")
+        wait_until_idle()
+        print(f"  idle: {idle_wake_ups(5.0)} wake-ups of the watcher's threads in 5 s")
+
+    enter, first = start_up(prefix, options.rounds)
+    size = sum(len(line.encode()) for line in prefix)
+    print(f"start-up over the session prefix ({size / 1e6:.1f} MB): __enter__ {figure(enter, 1e3)} ms; "
+          f"to the first event of lines appended from its return {figure(first, 1e3)} ms")
 
     with tempfile.TemporaryDirectory() as start_dir, FollowedJournal(start_dir, prefix[:1]) as start:
         start_kinds = [(kind, lines) for kind, lines in kinds
