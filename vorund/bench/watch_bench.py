@@ -16,8 +16,9 @@ over temporary journal directories:
   * CPU time of watch(0, None) with nothing waiting;
   * delay from appending a line to watch() returning it, median and p99;
   * wake-ups of the watcher's threads while nothing happens;
-  * start-up: how long __enter__ takes over the session prefix, and how long
-    from calling it to the first event of lines appended from its return.
+  * start-up: how long __enter__ takes over an average journal and over the
+    whole file, and how long from calling it to the first event of lines
+    appended from its return.
 
     python3 tools/sample_journal.py /tmp/sample.log
     PYTHONPATH=<build>/vorund python vorund/bench/watch_bench.py --journal=/tmp/sample.log
@@ -255,6 +256,9 @@ def idle_wake_ups(seconds):
     return other_threads_switches() - before
 
 
+TYPICAL_JOURNAL_LINES = 700
+
+
 def start_up(first_lines, rounds):
     """Per round, over a new directory whose journal holds `first_lines`: how
     long __enter__ takes, and how long from calling it to the first event of
@@ -387,10 +391,14 @@ def main():
         wait_until_idle()
         print(f"  idle: {idle_wake_ups(5.0)} wake-ups of the watcher's threads in 5 s")
 
-    enter, first = start_up(prefix, options.rounds)
-    size = sum(len(line.encode()) for line in prefix)
-    print(f"start-up over the session prefix ({size / 1e6:.1f} MB): __enter__ {figure(enter, 1e3)} ms; "
-          f"to the first event of lines appended from its return {figure(first, 1e3)} ms")
+    # An average real journal file holds about 700 lines, 0.5 MB; the whole
+    # file stands for a long session.
+    for title, first_lines in (("an average journal", prefix + mix[:TYPICAL_JOURNAL_LINES]),
+                               ("the whole file", prefix + mix)):
+        enter, first = start_up(first_lines, options.rounds)
+        size = sum(len(line.encode()) for line in first_lines)
+        print(f"start-up over {title} ({len(first_lines)} lines, {size / 1e6:.1f} MB): __enter__ "
+              f"{figure(enter, 1e3)} ms; to the first event of lines appended from its return {figure(first, 1e3)} ms")
 
     with tempfile.TemporaryDirectory() as start_dir, FollowedJournal(start_dir, prefix[:1]) as start:
         start_kinds = [(kind, lines) for kind, lines in kinds

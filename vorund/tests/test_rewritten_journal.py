@@ -1,7 +1,7 @@
 """A journal file rewritten in place is read again from its start."""
 import _native_watcher as nw
 from conftest import fileheader, journal_line
-from fs_helpers import take, wait_until_watched
+from fs_helpers import take
 
 # Each wait ends as soon as what it waits for is there; the deadline only
 # bounds a failing run, and a loaded machine can hold the watcher's threads
@@ -12,12 +12,8 @@ DEADLINE = 30.0
 def test_a_journal_rewritten_in_place_is_read_from_its_start(journal_dir):
     journal_dir.append(journal_line("Commander", FID="F1", Name="First"))
     with nw.Watcher([journal_dir.path]) as watcher:
-        # The worker watches the directory once its replay has read the file
-        # to its end, and reads again only on a change: it is idle now. (A
-        # rewrite while it is reading is read on from where it stands; only
-        # the next change shows that the file no longer holds what was read.)
-        wait_until_watched(journal_dir.path, timeout=DEADLINE)
-        # Opened for writing and filled again in one go, longer than before.
+        # Opened for writing and filled again in one go, longer than before,
+        # before, while or after the worker replays what the entry found.
         # The reader knows the rewrite by the bytes it has read, which the
         # file no longer holds (the Fileheader's timestamp differs), whether
         # it looks while the file is empty or once it is filled again.
