@@ -86,3 +86,30 @@ def test_a_file_system_mounted_anew_under_the_path_is_followed(tmp_path):
             print(take(watcher, 2, timeout=1.0))
         """, timeout=30, prefix=MOUNT_NAMESPACE)
     assert output.splitlines() == ["['Fileheader', 'Music:Second']", "['Music:Third']"]
+
+
+@pytest.mark.skipif(not can_make(MOUNT_NAMESPACE), reason="cannot make a mount namespace (needs root)")
+def test_the_same_file_system_mounted_again_sends_no_line_twice(tmp_path):
+    # The journal directory is the root of the file system: while it is
+    # away, the path names the empty mount point.
+    output = run_in_child(f"""
+        import subprocess
+        from conftest import fileheader, journal_line, JOURNAL_NAME
+        journals, kept = {str(tmp_path / "journals")!r}, {str(tmp_path / "kept")!r}
+        os.mkdir(journals)
+        os.mkdir(kept)
+        subprocess.run(["mount", "-t", "tmpfs", "velk-test", journals], check=True)
+        subprocess.run(["mount", "--bind", journals, kept], check=True)
+        with open(os.path.join(journals, JOURNAL_NAME), "w") as journal:
+            journal.write(fileheader() + journal_line("Music", MusicTrack="Before"))
+        with nw.Watcher([journals]) as watcher:
+            subprocess.run(["umount", "--lazy", journals], check=True)
+            with open(os.path.join(kept, JOURNAL_NAME), "a") as journal:
+                journal.write(journal_line("Music", MusicTrack="WhileAway"))
+            # Read before or after the file system is back: the file is the
+            # one the reader holds.
+            got = take(watcher, 2, timeout=1.0)
+            subprocess.run(["mount", "--bind", kept, journals], check=True)
+            print(got + take(watcher, 2, timeout=2.0))
+        """, timeout=30, prefix=MOUNT_NAMESPACE)
+    assert output.splitlines() == ["['Music:WhileAway']"]

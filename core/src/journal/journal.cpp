@@ -223,13 +223,14 @@ void Journal::synthesise_startup_if_running() {
 void Journal::read_new_directory() {
     initialised_ = true;
     replay_end_noted_ = false;
+    // A directory without a journal file leaves the reader as it is: the
+    // same file system mounted again, or the file back under its name, is
+    // read on.
     const auto newest = newest_journal_file(dir_);
     if (newest && newest == current_file_ && reader_) {
         read_appended_lines();
-    } else {
-        reader_.reset();
-        current_file_.reset();
-        if (newest && open_journal_file(*newest)) read_lines();
+    } else if (newest && open_journal_file(*newest)) {
+        read_lines();
     }
     for (const CompanionFile& file : companion_files) {
         const fs::path path = dir_ / file.file_name;

@@ -82,7 +82,8 @@ public:
     // so its newest journal file is read from its start, and its lines sent,
     // and its companion files are read. A journal file that is the one being
     // read, or holds what was read of it, is read on instead, so that no line
-    // is sent twice. The journal counts as initialised from then on.
+    // is sent twice; without a journal file, the reader is kept for the file
+    // to come back. The journal counts as initialised from then on.
     void read_new_directory();
 
     // The state tracker: applies one journal event to the state and this

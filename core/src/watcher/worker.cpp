@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "concurrency/select.hpp"
+#include "journal/journal_file_name.hpp"
 #include "util/contain_failure.hpp"
 #include "watcher/directory_watches.hpp"
 #include "watcher/file_changes.hpp"
@@ -37,17 +38,27 @@ void handle_change(JournalMap& journals, journal::FileChange change) {
     });
 }
 
+enum class Catching { AllFiles, JournalFiles };
+
 // Hands the journal the events that bring it up to date with its directory.
-void rescan_journal(journal::Journal& journal) {
+// Catching up with the journal files alone (what was written while no
+// worker ran), companion files wait for their next change: one written just
+// now would be read twice, once here and once for its event, and sent twice.
+void bring_up_to_date(journal::Journal& journal, Catching catching) {
     run_journal_work(journal, [&] {
         for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
+            if (catching == Catching::JournalFiles &&
+                !journal::is_journal_file_name(event.paths.front().filename().native())) {
+                continue;
+            }
             for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
         }
     });
 }
 
 void rescan_every_journal(JournalMap& journals) {
-    journals.for_each_write([](const fs::path&, journal::Journal& journal) { rescan_journal(journal); });
+    journals.for_each_write(
+        [](const fs::path&, journal::Journal& journal) { bring_up_to_date(journal, Catching::AllFiles); });
 }
 
 // The paths whose change may make a followed path name another directory:
@@ -83,7 +94,7 @@ void Worker::start_journals(const std::stop_token& ending) {
     journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
         if (ending.stop_requested()) return;
         if (journal.initialised()) {
-            rescan_journal(journal);  // written while no worker ran: news
+            bring_up_to_date(journal, Catching::JournalFiles);  // written while no worker ran: news
         } else {
             run_journal_work(journal, [&] { journal.init(ending); });
         }
@@ -116,8 +127,9 @@ void Worker::handle_batch(DebounceResult batch) {
 
 void Worker::update_watches() {
     DirectoryWatches::Update update = watches_.update();
-    for (auto& [dir, refusal] : update.refused) {
-        journals_->write(dir, [&](journal::Journal& journal) { journal.send_error(std::move(refusal.text)); });
+    for (auto& refused : update.refused) {
+        journals_->write(refused.first,
+                         [&](journal::Journal& journal) { journal.send_error(std::move(refused.second.text)); });
     }
     for (const fs::path& dir : update.appeared) read_new_directory(dir);
     if (!watches_.has_refused()) {
