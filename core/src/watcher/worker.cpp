@@ -140,6 +140,15 @@ void Worker::update_watches() {
     }
 }
 
+void Worker::retry_refused_watches() {
+    // Still refused, the next try waits twice as long; a retry still due
+    // is what keeps update_watches from starting the schedule afresh.
+    update_watches();
+    if (!retry_at_) return;
+    retry_delay_ = std::min(2 * retry_delay_, kRetryMost);
+    retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
+}
+
 void Worker::read_new_directory(const fs::path& dir) {
     journals_->write(dir, [&](journal::Journal& journal) {
         run_journal_work(journal, [&] { journal.read_new_directory(); });
@@ -188,14 +197,7 @@ void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> b
                 if (!retry_at_) {
                     select.wait();
                 } else if (!select.wait_until(*retry_at_)) {
-                    // Tried again; still refused, it waits twice as long.
-                    retry_at_.reset();
-                    const std::chrono::seconds waited = retry_delay_;
-                    update_watches();
-                    if (retry_at_) {
-                        retry_delay_ = std::min(2 * waited, std::chrono::seconds(kRetryMost));
-                        retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
-                    }
+                    retry_refused_watches();
                 }
             },
             [](std::string_view) {

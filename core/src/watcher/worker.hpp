@@ -68,6 +68,7 @@ private:
     void handle_action(const ActionMessage& message);
     void handle_batch(DebounceResult batch);
     void update_watches();
+    void retry_refused_watches();
     void read_new_directory(const std::filesystem::path& dir);
 
     std::shared_ptr<JournalMap> journals_;
