@@ -43,6 +43,14 @@ class JournalDir:
             companion.write(text)
 
 
+def make_journal_dir(path):
+    """Makes the directory `path` with a journal file holding its header;
+    returns the path as text."""
+    os.mkdir(path)
+    (path / JOURNAL_NAME).write_text(fileheader())
+    return str(path)
+
+
 @pytest.fixture
 def journal_dir(tmp_path):
     directory = JournalDir(str(tmp_path))

@@ -1,9 +1,8 @@
 """The heap that a large backlog of results held goes back to the system once
 that Watcher's backlog drains, whatever another Watcher still holds. Runs in
 a child process, whose resident size tells."""
-import os
 
-from conftest import JOURNAL_NAME, fileheader, journal_line
+from conftest import JOURNAL_NAME, journal_line, make_journal_dir
 from fs_helpers import run_in_child
 
 BACKLOG = 20000
@@ -11,14 +10,8 @@ BACKLOG = 20000
 TRACK_PADDING = "x" * 2000
 
 
-def journal_dir(path):
-    os.mkdir(path)
-    (path / JOURNAL_NAME).write_text(fileheader())
-    return str(path)
-
-
 def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_result(tmp_path):
-    drained_dir, holding_dir = journal_dir(tmp_path / "drained"), journal_dir(tmp_path / "holding")
+    drained_dir, holding_dir = make_journal_dir(tmp_path / "drained"), make_journal_dir(tmp_path / "holding")
     backlog = tmp_path / "backlog.txt"  # appended by the child at once
     backlog.write_text("".join(journal_line("Music", MusicTrack=f"{i}{TRACK_PADDING}") for i in range(BACKLOG)))
     output = run_in_child(f"""

@@ -4,21 +4,15 @@ Each runs in a child process with a time limit, and those about memory under
 an address-space limit, so a hang or an abort fails the test."""
 import os
 
-from conftest import JOURNAL_NAME, fileheader, journal_line
+from conftest import JOURNAL_NAME, journal_line, make_journal_dir
 from fs_helpers import ONE_ARENA, run_in_child
 
 NEWER = "Journal.2099-01-01T000000.01.log"
 LINE_TOO_LONG = "error:journal line is longer than 16777216 bytes"
 
 
-def journal_dir(path):
-    os.mkdir(path)
-    (path / JOURNAL_NAME).write_text(fileheader())
-    return str(path)
-
-
 def test_a_fifo_under_a_journal_or_companion_name_stops_nothing(tmp_path):
-    a, b = journal_dir(tmp_path / "a"), journal_dir(tmp_path / "b")
+    a, b = make_journal_dir(tmp_path / "a"), make_journal_dir(tmp_path / "b")
     os.mkfifo(os.path.join(a, NEWER))  # there at the start
     output = run_in_child(f"""
         a, b = {a!r}, {b!r}
@@ -43,7 +37,7 @@ def test_a_fifo_under_a_journal_or_companion_name_stops_nothing(tmp_path):
 
 
 def test_a_journal_name_linked_to_dev_zero_is_not_read(tmp_path):
-    directory = journal_dir(tmp_path / "journals")
+    directory = make_journal_dir(tmp_path / "journals")
     os.symlink("/dev/zero", os.path.join(directory, NEWER))
     output = run_in_child(f"""
         limit_address_space(256 << 20)
@@ -57,7 +51,7 @@ def test_a_journal_name_linked_to_dev_zero_is_not_read(tmp_path):
 
 
 def test_a_journal_that_grows_without_a_line_feed_is_one_error(tmp_path):
-    directory = journal_dir(tmp_path / "journals")
+    directory = make_journal_dir(tmp_path / "journals")
     output = run_in_child(f"""
         path = os.path.join({directory!r}, {JOURNAL_NAME!r})
         watcher = nw.Watcher([{directory!r}]).__enter__()
@@ -74,7 +68,7 @@ def test_a_journal_that_grows_without_a_line_feed_is_one_error(tmp_path):
 
 
 def test_a_huge_companion_file_is_one_error(tmp_path):
-    directory = journal_dir(tmp_path / "journals")
+    directory = make_journal_dir(tmp_path / "journals")
     output = run_in_child(f"""
         watcher = nw.Watcher([{directory!r}]).__enter__()
         wait_until_watched({directory!r})
@@ -89,7 +83,7 @@ def test_a_huge_companion_file_is_one_error(tmp_path):
 def test_the_worker_goes_on_when_memory_runs_out(tmp_path):
     # A line below the length limit that does not fit in the memory left:
     # an error result, and the next line is read.
-    directory = journal_dir(tmp_path / "journals")
+    directory = make_journal_dir(tmp_path / "journals")
     output = run_in_child(f"""
         path = os.path.join({directory!r}, {JOURNAL_NAME!r})
         watcher = nw.Watcher([{directory!r}]).__enter__()

@@ -8,18 +8,16 @@ import subprocess
 import pytest
 
 import _native_watcher as nw
-from conftest import JOURNAL_NAME, fileheader, journal_line
+from conftest import JournalDir, fileheader, journal_line
 from fs_helpers import run_in_child, take
 
 
 def write_journal(directory, track, timestamp):
-    with open(os.path.join(directory, JOURNAL_NAME), "a", encoding="utf-8") as journal:
-        journal.write(fileheader(timestamp) + journal_line("Music", timestamp, MusicTrack=track))
+    JournalDir(str(directory)).append(fileheader(timestamp) + journal_line("Music", timestamp, MusicTrack=track))
 
 
 def append_music(directory, track):
-    with open(os.path.join(directory, JOURNAL_NAME), "a", encoding="utf-8") as journal:
-        journal.write(journal_line("Music", MusicTrack=track))
+    JournalDir(str(directory)).append(journal_line("Music", MusicTrack=track))
 
 
 def test_a_directory_above_renamed_away_and_made_anew_is_followed(tmp_path):
