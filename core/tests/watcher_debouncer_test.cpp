@@ -102,21 +102,66 @@ TEST(DebouncerTest, ReportsPathsUnderTheSpellingThatWasWatched) {
               (std::vector<std::string>{"Create(File) [" + path + "]", "Modify(Data) [" + path + "]"}));
 }
 
-TEST(DebouncerTest, RefusesWhatItCannotWatchAndUnwatchesByComponents) {
+TEST(DebouncerTest, RefusesWhatItCannotWatchAndEndsAWatchWithItsLastUse) {
     ScratchDir dir;
     write_file(dir / "file", "x");
+    std::filesystem::create_directory_symlink(dir.path(), dir / "link");
     Watching watching;
     EXPECT_EQ(watching.debouncer->watch(dir / "missing").error().text,
               "cannot watch " + quoted(dir / "missing") + ": No such file or directory (os error 2)");
     EXPECT_EQ(watching.debouncer->watch(dir / "file").error().text,
               "cannot watch " + quoted(dir / "file") + ": Not a directory (os error 20)");
-    EXPECT_FALSE(watching.debouncer->unwatch(dir.path()).ok()) << "never watched";
+    EXPECT_EQ(watching.debouncer->watch(dir / "link").error().text,
+              "cannot watch " + quoted(dir / "link") + ": Not a directory (os error 20)")
+        << "a link is not followed";
 
-    ASSERT_TRUE(watching.debouncer->watch(dir.path()).ok());
-    ASSERT_TRUE(watching.debouncer->unwatch(dir.path().string() + "/").ok());
+    const WatchUse first{dir / "first"};
+    const WatchUse second{dir / "second"};
+    const auto number = watching.debouncer->watch(dir.path(), first);
+    ASSERT_TRUE(number.ok());
+    EXPECT_EQ(watching.debouncer->watch(dir.path(), second).value(), *number);
+    watching.debouncer->unwatch(*number, first);
     append_file(dir / "file", "y");
-    EXPECT_EQ(watching.events(), std::vector<std::string>{});
-    EXPECT_FALSE(watching.debouncer->unwatch(dir.path()).ok()) << "unwatched already";
+    EXPECT_EQ(watching.events(1), std::vector<std::string>{"Modify(Data) [" + quoted(dir / "second" / "file") + "]"});
+    watching.debouncer->unwatch(*number, second);
+    append_file(dir / "file", "z");
+    EXPECT_EQ(watching.events(), std::vector<std::string>{}) << "gone with its last use";
+    watching.debouncer->unwatch(*number, second);  // gone already: nothing to do
+}
+
+// Each use is told under its own spelling; a use for one name on the way is
+// told only of that name and of the directory itself.
+TEST(DebouncerTest, TellsEachUseOfAWatchWhatItLooksAt) {
+    ScratchDir parent;
+    const std::filesystem::path dir = parent / "journals";
+    std::filesystem::create_directory(dir);
+    Watching watching;
+    ASSERT_TRUE(watching.debouncer->watch(dir, WatchUse{"/a"}).ok());
+    ASSERT_TRUE(watching.debouncer->watch(dir, WatchUse{"/b"}).ok());
+    ASSERT_TRUE(watching.debouncer->watch(dir, WatchUse{"/b", WatchScope::Names, "sub"}).ok());
+    ASSERT_TRUE(watching.debouncer->watch(dir, WatchUse{"/c", WatchScope::Names, "sub"}).ok());
+    write_file(dir / "other", "");
+    std::filesystem::create_directory(dir / "sub");
+    EXPECT_EQ(watching.events(5), (std::vector<std::string>{
+                                      "Create(File) [\"/a/other\"]",
+                                      "Create(File) [\"/b/other\"]",
+                                      "Create(Folder) [\"/a/sub\"]",
+                                      "Create(Folder) [\"/b/sub\"]",
+                                      "Create(Folder) [\"/c/sub\"]",
+                                  }));
+    std::filesystem::remove(dir / "other");
+    std::filesystem::remove(dir / "sub");
+    std::filesystem::remove(dir);
+    EXPECT_EQ(watching.events(8), (std::vector<std::string>{
+                                      "Remove(File) [\"/a/other\"]",
+                                      "Remove(File) [\"/b/other\"]",
+                                      "Remove(Folder) [\"/a/sub\"]",
+                                      "Remove(Folder) [\"/b/sub\"]",
+                                      "Remove(Folder) [\"/c/sub\"]",
+                                      "Remove(Folder) [\"/a\"]",
+                                      "Remove(Folder) [\"/b\"]",
+                                      "Remove(Folder) [\"/c\"]",
+                                  }));
 }
 
 TEST(DebouncerTest, ADirectoryRemovedWhileWatchedIsReportedOnce) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -24,38 +25,56 @@ using Paths = std::vector<std::string>;
 
 // Watches as inotify keeps them: one per directory, whatever the path that
 // led to it, and holding on to the directory, so that a directory made
-// after another was removed is never taken for it. It has room for `room`
-// watches, and refuses the paths in `refusing` as if without permission.
+// after another was removed is never taken for it. A watch keeps its uses
+// and goes with the last. It has room for `room` watches, refuses the paths
+// in `refusing` as if without permission, and follows no link.
 class FakeInotify {
 public:
-    Result<int, WatchFailure> watch(const fs::path& path, WatchScope scope) {
+    Result<int, WatchFailure> watch(const fs::path& path, const WatchUse& use) {
         struct stat metadata {};
-        if (::stat(path.c_str(), &metadata) != 0) return failure(errno);
+        if (::lstat(path.c_str(), &metadata) != 0) return failure(errno);
         if (!S_ISDIR(metadata.st_mode)) return failure(ENOTDIR);
         if (refusing.contains(path)) return failure(EACCES);
         for (auto& [number, held] : held_) {
             if (held.device == metadata.st_dev && held.inode == metadata.st_ino) {
-                if (scope == WatchScope::Contents) held.scope = scope;
+                if (std::find(held.uses.begin(), held.uses.end(), use) == held.uses.end()) held.uses.push_back(use);
                 return number;
             }
         }
         if (held_.size() >= room) return failure(ENOSPC);
         UniqueFd fd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!fd) return failure(errno);
-        held_.emplace(next_, Held{metadata.st_dev, metadata.st_ino, scope, std::move(fd)});
+        held_.emplace(next_, Held{metadata.st_dev, metadata.st_ino, {use}, std::move(fd)});
         return next_++;
     }
-    void unwatch(int number) { held_.erase(number); }
+    void unwatch(int number, const WatchUse& use) {
+        auto held = held_.find(number);
+        ASSERT_NE(held, held_.end()) << "a use of a watch that is gone";
+        auto& uses = held->second.uses;
+        ASSERT_NE(std::find(uses.begin(), uses.end(), use), uses.end()) << "a use let go twice";
+        std::erase(uses, use);
+        if (uses.empty()) held_.erase(held);
+    }
 
     std::size_t held() const { return held_.size(); }
-    // The scope of the watch on `path`'s directory, if it has one.
-    std::optional<WatchScope> scope_of(const fs::path& path) const {
+    // The uses of the watch on `path`'s directory, shown as "spelling:entry"
+    // for names and "spelling" for contents, with absolute spellings shown
+    // relative to `root`.
+    std::vector<std::string> uses_of(const fs::path& path, const fs::path& root) const {
         struct stat metadata {};
-        if (::stat(path.c_str(), &metadata) != 0) return std::nullopt;
+        std::vector<std::string> shown;
+        if (::stat(path.c_str(), &metadata) != 0) return shown;
         for (const auto& [number, held] : held_) {
-            if (held.device == metadata.st_dev && held.inode == metadata.st_ino) return held.scope;
+            if (held.device != metadata.st_dev || held.inode != metadata.st_ino) continue;
+            for (const WatchUse& use : held.uses) {
+                const std::string spelling = use.spelling == root        ? std::string(".")
+                                             : use.spelling.is_relative() ? use.spelling.string()
+                                                                          : use.spelling.lexically_relative(root).string();
+                shown.push_back(use.scope == WatchScope::Names ? spelling + ":" + use.entry : spelling);
+            }
         }
-        return std::nullopt;
+        std::sort(shown.begin(), shown.end());
+        return shown;
     }
 
     std::size_t room = 1000;
@@ -65,7 +84,7 @@ private:
     struct Held {
         dev_t device;
         ino_t inode;
-        WatchScope scope;
+        std::vector<WatchUse> uses;
         UniqueFd fd;
     };
     static WatchFailure failure(int error) { return WatchFailure{error, std::strerror(error)}; }
@@ -79,10 +98,11 @@ private:
 class DirectoryWatchesTest : public ::testing::Test {
 protected:
     DirectoryWatchesTest()
-        : watches({[this](const fs::path& path, WatchScope scope) { return inotify.watch(path, scope); },
-                   [this](int number) { inotify.unwatch(number); }}) {}
+        : watches({[this](const fs::path& path, const WatchUse& use) { return inotify.watch(path, use); },
+                   [this](int number, const WatchUse& use) { inotify.unwatch(number, use); }}) {}
 
     std::string relative(const fs::path& path) const {
+        if (path.is_relative()) return path.string();
         return path == root.path() ? "." : path.lexically_relative(root.path()).string();
     }
     Paths watched() const {
@@ -99,11 +119,17 @@ protected:
         for (const fs::path& path : last.appeared) paths.push_back(relative(path));
         return paths;
     }
+    // An update after a change of names somewhere.
+    Paths recheck() {
+        watches.recheck();
+        return update();
+    }
     Paths refused() const {
         Paths paths;
         for (const auto& [dir, failure] : last.refused) paths.push_back(relative(dir) + ": " + failure.text);
         return paths;
     }
+    Paths uses_of(const fs::path& path) const { return inotify.uses_of(path, root.path()); }
     // Watches the scratch directory and every directory above it take.
     std::size_t watches_to_root() const {
         std::size_t count = 1;
@@ -124,8 +150,8 @@ TEST_F(DirectoryWatchesTest, AnExistingDirectoryIsWatchedItself) {
     EXPECT_EQ(watched(), (Paths{".", "journals"})) << "every directory above it, for renames";
     EXPECT_EQ(watches.watched_paths().size(), watches_to_root() + 1);
     EXPECT_TRUE(watches.is_watched(root / "journals"));
-    EXPECT_EQ(inotify.scope_of(root / "journals"), WatchScope::Contents);
-    EXPECT_EQ(inotify.scope_of(root.path()), WatchScope::Names);
+    EXPECT_EQ(uses_of(root / "journals"), Paths{"journals"}) << "its contents, under its own spelling";
+    EXPECT_EQ(uses_of(root.path()), Paths{".:journals"}) << "above it, only the name on the path";
 }
 
 TEST_F(DirectoryWatchesTest, AMissingDirectoryIsFollowedDownItsPathUntilItAppears) {
@@ -136,12 +162,12 @@ TEST_F(DirectoryWatchesTest, AMissingDirectoryIsFollowedDownItsPathUntilItAppear
     EXPECT_FALSE(watches.is_watched(dir));
 
     fs::create_directory(root / "a");
-    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(recheck(), Paths{});
     EXPECT_EQ(watched(), (Paths{".", "a"})) << "the watches go down the path";
 
     // Made all at once: found by looking down from each new watch.
     fs::create_directories(dir);
-    EXPECT_EQ(update(), Paths{"a/b/journals"});
+    EXPECT_EQ(recheck(), Paths{"a/b/journals"});
     EXPECT_EQ(watched(), (Paths{".", "a", "a/b", "a/b/journals"}));
     EXPECT_EQ(update(), Paths{}) << "reported once";
 }
@@ -153,17 +179,15 @@ TEST_F(DirectoryWatchesTest, ARemovedDirectoryIsFollowedAgainAndReportedWhenMade
     EXPECT_EQ(update(), Paths{});
 
     // A removal that left the directory in place changes nothing.
-    watches.suspect(dir);
-    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(recheck(), Paths{});
     EXPECT_EQ(watched(), (Paths{".", "a", "a/journals"}));
 
     fs::remove(dir);
-    watches.suspect(dir);
-    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(recheck(), Paths{});
     EXPECT_EQ(watched(), (Paths{".", "a"}));
 
     fs::create_directory(dir);
-    EXPECT_EQ(update(), Paths{"a/journals"});
+    EXPECT_EQ(recheck(), Paths{"a/journals"});
     EXPECT_EQ(watched(), (Paths{".", "a", "a/journals"}));
 }
 
@@ -177,18 +201,15 @@ TEST_F(DirectoryWatchesTest, ADirectoryReplacedByAnotherIsReportedAsNew) {
     // directory's identity tells.
     fs::rename(dir, root / "journals.old");
     fs::create_directory(dir);
-    watches.suspect(dir);
-    EXPECT_EQ(update(), Paths{"journals"});
+    EXPECT_EQ(recheck(), Paths{"journals"});
 
     // A directory above it removed: a rescan finds out as well.
     fs::remove_all(dir);
     fs::create_directory(dir);
-    watches.suspect_all();
-    EXPECT_EQ(update(), Paths{"journals"});
+    EXPECT_EQ(recheck(), Paths{"journals"});
 
     fs::remove_all(root / "journals");
-    watches.suspect(root.path());
-    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(recheck(), Paths{});
     EXPECT_EQ(watched(), Paths{"."});
 }
 
@@ -203,13 +224,13 @@ TEST_F(DirectoryWatchesTest, WatchesServeEveryDirectoryThatNeedsThem) {
     EXPECT_EQ(watched(), (Paths{".", "outer"})) << "one watch for the followed directory and the missing one below it";
 
     fs::create_directory(inner);
-    EXPECT_EQ(update(), Paths{"outer/inner"});
+    EXPECT_EQ(recheck(), Paths{"outer/inner"});
     EXPECT_EQ(watched(), (Paths{".", "outer", "outer/inner"}));
 
     watches.unfollow(outer);
     (void)update();
     EXPECT_EQ(watched(), (Paths{".", "outer", "outer/inner"})) << "still above the other";
-    EXPECT_EQ(inotify.scope_of(outer), WatchScope::Contents) << "a watch's scope only grows";
+    EXPECT_EQ(uses_of(outer), Paths{"outer:inner"}) << "only the way to the other";
     watches.unfollow(inner);
     (void)update();
     EXPECT_EQ(watches.watched_paths(), std::vector<fs::path>{});
@@ -224,12 +245,10 @@ TEST_F(DirectoryWatchesTest, APathThatComesToNameAnotherDirectoryIsFollowed) {
     watches.follow(dir);
     (void)update();
     fs::rename(root / "prefix", root / "prefix.old");
-    watches.suspect(root / "prefix");
-    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(recheck(), Paths{});
     EXPECT_EQ(watched(), Paths{"."}) << "the renamed directories are let go";
     fs::create_directories(dir);
-    watches.suspect(root / "prefix");
-    EXPECT_EQ(update(), Paths{"prefix/journals"});
+    EXPECT_EQ(recheck(), Paths{"prefix/journals"});
     EXPECT_EQ(watches.watched_paths().size(), watches_to_root() + 2);
     EXPECT_EQ(inotify.held(), watches_to_root() + 2) << "no watch is left on the old directories";
 
@@ -242,14 +261,12 @@ TEST_F(DirectoryWatchesTest, APathThatComesToNameAnotherDirectoryIsFollowed) {
     (void)update();
     fs::remove(root / "link");
     fs::create_directory_symlink(root / "two", root / "link");
-    watches.suspect(root / "link");
-    EXPECT_EQ(update(), Paths{"link/journals"});
+    EXPECT_EQ(recheck(), Paths{"link/journals"});
 
     // After a mount (or lost events) every watch is checked.
     fs::remove_all(root / "two");
     fs::create_directories(root / "two" / "journals");
-    watches.suspect_all();
-    EXPECT_EQ(update(), Paths{"link/journals"});
+    EXPECT_EQ(recheck(), Paths{"link/journals"});
 }
 
 TEST_F(DirectoryWatchesTest, ARefusedWatchIsReportedOnceAndTriedAgainUntilSet) {
@@ -294,6 +311,116 @@ TEST_F(DirectoryWatchesTest, ARefusedDirectoryAboveAWatchedOneCostsOnlyItsRename
     EXPECT_EQ(refused(), Paths{});
     EXPECT_FALSE(watches.has_refused());
     EXPECT_EQ(watched(), (Paths{".", "locked/journals"}));
+}
+
+// Links are walked through as the kernel does: what is watched is where
+// the path goes, each link's own directory and the directories its target
+// lies in.
+TEST_F(DirectoryWatchesTest, ThePathIsWalkedThroughItsLinks) {
+    fs::create_directories(root / "real" / "journals");
+    fs::create_directory(root / "steam");
+    fs::create_directory_symlink("../real", root / "steam" / "link");  // relative, with ".."
+    const fs::path dir = root / "steam" / "link" / "journals";
+    watches.follow(dir);
+    EXPECT_EQ(update(), Paths{});
+    EXPECT_TRUE(watches.is_watched(dir));
+    EXPECT_EQ(watched(), (Paths{".", "steam", "real", "real/journals"}));
+    EXPECT_EQ(uses_of(root / "steam"), Paths{"steam:link"}) << "the link's own name";
+    EXPECT_EQ(uses_of(root.path()), (Paths{".:real", ".:steam"}));
+    EXPECT_EQ(uses_of(root / "real" / "journals"), Paths{"steam/link/journals"}) << "named as the path is";
+
+    // The link's target removed and made again: another directory.
+    fs::remove_all(root / "real");
+    EXPECT_EQ(recheck(), Paths{});
+    EXPECT_FALSE(watches.is_watched(dir));
+    fs::create_directories(root / "real" / "journals");
+    EXPECT_EQ(recheck(), Paths{"steam/link/journals"});
+
+    // The link pointed elsewhere; then the old target's watches go.
+    fs::create_directories(root / "other" / "journals");
+    fs::remove(root / "steam" / "link");
+    fs::create_directory_symlink(root / "other", root / "steam" / "link");
+    EXPECT_EQ(recheck(), Paths{"steam/link/journals"});
+    EXPECT_EQ(watched(), (Paths{".", "steam", "other", "other/journals"}));
+    EXPECT_EQ(recheck(), Paths{}) << "a look that finds the same directory reports nothing";
+}
+
+TEST_F(DirectoryWatchesTest, ARelativePathIsWalkedFromTheCurrentDirectory) {
+    const fs::path was = fs::current_path();
+    fs::create_directories(root / "one");
+    fs::create_directories(root / "two");
+    fs::create_directory_symlink("one", root / "journals");
+    fs::current_path(root.path());
+    watches.follow("journals");
+    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(uses_of(root / "one"), Paths{"journals"}) << "its events named as the path is";
+
+    fs::remove(root / "journals");
+    fs::create_directory_symlink("two", root / "journals");
+    EXPECT_EQ(recheck(), Paths{"journals"});
+    EXPECT_EQ(uses_of(root / "two"), Paths{"journals"});
+    EXPECT_EQ(uses_of(root / "one"), Paths{});
+    fs::current_path(was);
+}
+
+TEST_F(DirectoryWatchesTest, APathThroughTooManyLinksIsRefusedAsTheSystemWould) {
+    struct Case {
+        const char* label;
+        int links;  // a chain of links, each to the next, the last to a directory; 0: a loop
+        bool refused;
+    };
+    for (const Case& c : {Case{"forty links", 40, false}, Case{"forty-one links", 41, true},
+                          Case{"a loop", 0, true}}) {
+        SCOPED_TRACE(c.label);
+        const fs::path base = root / c.label;
+        fs::create_directories(base / "target");
+        if (c.links == 0) {
+            fs::create_directory_symlink("loop.b", base / "link.0");
+            fs::create_directory_symlink("link.0", base / "loop.b");
+        } else {
+            for (int i = 0; i < c.links; ++i) {
+                const std::string next = i + 1 < c.links ? "link." + std::to_string(i + 1) : "target";
+                fs::create_directory_symlink(next, base / ("link." + std::to_string(i)));
+            }
+        }
+        const fs::path dir = base / "link.0";
+        watches.follow(dir);
+        EXPECT_EQ(update(), Paths{});
+        EXPECT_EQ(watches.is_watched(dir), !c.refused);
+        EXPECT_EQ(refused(), c.refused ? Paths{relative(dir) + ": cannot watch \"" + dir.string() +
+                                               "\": Too many levels of symbolic links (os error 40)"}
+                                       : Paths{});
+        watches.unfollow(dir);
+        (void)update();
+    }
+    EXPECT_EQ(inotify.held(), 0U);
+}
+
+// Each followed path is told of its directory under its own spelling, so a
+// directory that two paths name feeds both of their journals.
+TEST_F(DirectoryWatchesTest, EveryPathToOneDirectoryHasAUseOfItsWatch) {
+    fs::create_directories(root / "real" / "sub");
+    fs::create_directory_symlink(root / "real", root / "link");
+    watches.follow(root / "real");
+    watches.follow(root / "link");
+    watches.follow(root / "link" / "sub");  // below the first through the link
+    EXPECT_EQ(update(), Paths{});
+    EXPECT_EQ(uses_of(root / "real"), (Paths{"link", "real", "real:sub"}));
+    EXPECT_EQ(uses_of(root / "real" / "sub"), Paths{"link/sub"});
+
+    // The link pointed elsewhere: the real directory keeps its own use.
+    fs::create_directory(root / "elsewhere");
+    fs::remove(root / "link");
+    fs::create_directory_symlink(root / "elsewhere", root / "link");
+    EXPECT_EQ(recheck(), Paths{"link"});
+    EXPECT_EQ(uses_of(root / "real"), Paths{"real"});
+    EXPECT_EQ(uses_of(root / "elsewhere"), (Paths{"elsewhere:sub", "link"}));
+
+    watches.unfollow(root / "real");
+    watches.unfollow(root / "link");
+    watches.unfollow(root / "link" / "sub");
+    (void)update();
+    EXPECT_EQ(inotify.held(), 0U);
 }
 
 }  // namespace

@@ -90,6 +90,32 @@ def run_in_child(script, timeout=60, env=None, prefix=()):
     return done.stdout
 
 
+def can_make(namespace_command):
+    """Whether this machine lets the command make its namespace."""
+    try:
+        return subprocess.run([*namespace_command, "true"], capture_output=True).returncode == 0
+    except OSError:
+        return False
+
+
+# Runs a child in a mount namespace of its own: what it mounts goes with it.
+MOUNT_NAMESPACE = ("unshare", "--mount", "--propagation", "private")
+
+
+def run_on_private_tmpfs(directory, *scripts, timeout=60):
+    """Runs the scripts, one after the other, as run_in_child does, in a mount
+    namespace of its own with an empty tmpfs on `directory` as the current
+    directory: no other process changes a name in there, so whatever the
+    watcher hears comes from the scripts alone."""
+    mount = f"""
+        import subprocess
+        subprocess.run(["mount", "-t", "tmpfs", "velk-test", {str(directory)!r}], check=True)
+        os.chdir({str(directory)!r})
+        """
+    return run_in_child("".join(textwrap.dedent(script) for script in (mount, *scripts)), timeout=timeout,
+                        prefix=MOUNT_NAMESPACE)
+
+
 # For a child that limits its address space: one malloc arena for all
 # threads, so that no thread reserves another 64 MB of it later.
 ONE_ARENA = {"MALLOC_ARENA_MAX": "1"}

@@ -3,13 +3,14 @@ away and made anew, a symbolic link pointed elsewhere, a file system mounted
 anew. Lines of the directory the path names now arrive; none of the old one,
 and none twice."""
 import os
+import shutil
 import subprocess
 
 import pytest
 
 import _native_watcher as nw
 from conftest import JournalDir, fileheader, journal_line
-from fs_helpers import run_in_child, take
+from fs_helpers import MOUNT_NAMESPACE, can_make, run_in_child, take
 
 
 def write_journal(directory, track, timestamp):
@@ -46,16 +47,6 @@ def test_a_link_on_the_path_pointed_elsewhere_is_followed(tmp_path):
         append_music(tmp_path / "one", "Left")
         append_music(tmp_path / "two", "Followed")
         assert take(watcher, 2, timeout=1.0) == ["Music:Followed"]
-
-
-def can_make(namespace_command):
-    try:
-        return subprocess.run([*namespace_command, "true"], capture_output=True).returncode == 0
-    except OSError:
-        return False
-
-
-MOUNT_NAMESPACE = ("unshare", "--mount", "--propagation", "private")
 
 
 @pytest.mark.skipif(not can_make(MOUNT_NAMESPACE), reason="cannot make a mount namespace (needs root)")
@@ -111,3 +102,34 @@ def test_the_same_file_system_mounted_again_sends_no_line_twice(tmp_path):
             print(got + take(watcher, 2, timeout=2.0))
         """, timeout=30, prefix=MOUNT_NAMESPACE)
     assert output.splitlines() == ["['Music:WhileAway']"]
+
+
+def test_a_journal_directory_removed_and_made_again_at_once_is_followed(tmp_path):
+    # The reader's open file keeps the old directory alive, so the kernel
+    # tells of its removal only once the file is let go, after the new
+    # directory was made.
+    journals = tmp_path / "journals"
+    journals.mkdir()
+    write_journal(journals, "Old", "2024-01-01T00:00:00Z")
+    with nw.Watcher([str(journals)]) as watcher:
+        append_music(journals, "Last")
+        shutil.rmtree(journals)
+        journals.mkdir()
+        write_journal(journals, "New", "2024-01-01T01:00:00Z")
+        assert take(watcher, 3) == ["Music:Last", "Fileheader", "Music:New"]
+        append_music(journals, "Next")
+        assert take(watcher, 2, timeout=1.0) == ["Music:Next"]
+
+
+def test_a_journal_directory_made_again_after_its_parent_was_is_followed(tmp_path):
+    parent = tmp_path / "parent"
+    journals = parent / "journals"
+    journals.mkdir(parents=True)
+    write_journal(journals, "Old", "2024-01-01T00:00:00Z")
+    with nw.Watcher([str(journals)]) as watcher:
+        shutil.rmtree(parent)
+        parent.mkdir()
+        assert take(watcher, 1, timeout=0.5) == []
+        journals.mkdir()
+        write_journal(journals, "New", "2024-01-01T01:00:00Z")
+        assert take(watcher, 2) == ["Fileheader", "Music:New"]

@@ -85,7 +85,7 @@ struct Debouncer::Impl {
 
         bool stopping = false;
         DebounceQueue queue;
-        std::map<int, std::filesystem::path> directories;  // by watch descriptor
+        std::map<int, std::vector<WatchUse>> uses;  // by watch descriptor
     };
 
     Impl(std::chrono::milliseconds timeout, std::chrono::milliseconds tick_interval,
@@ -97,7 +97,7 @@ struct Debouncer::Impl {
           shared(timeout) {}
 
     ~Impl() {
-        for (const auto& [wd, directory] : shared.lock()->directories) inotify_rm_watch(inotify_fd.get(), wd);
+        for (const auto& [wd, uses] : shared.lock()->uses) inotify_rm_watch(inotify_fd.get(), wd);
     }
 
     void stop_threads() {
@@ -156,7 +156,7 @@ struct Debouncer::Impl {
         const auto seen = std::chrono::steady_clock::now();
         auto locked = shared.lock();
         DebounceQueue& queue = locked->queue;
-        auto& directories = locked->directories;
+        auto& uses = locked->uses;
         const bool was_idle = queue.empty();
         for (std::size_t offset = 0; offset < length;) {
             const auto* raw = reinterpret_cast<const inotify_event*>(buffer + offset);
@@ -165,24 +165,39 @@ struct Debouncer::Impl {
                 queue.add_rescan(seen);
                 continue;
             }
-            auto directory = directories.find(raw->wd);
-            if (directory == directories.end()) continue;  // unwatched meanwhile
+            auto watch = uses.find(raw->wd);
+            if (watch == uses.end()) continue;  // unwatched meanwhile
             if (raw->mask & IN_IGNORED) {
                 // The kernel dropped the watch (directory removed or
                 // unmounted): the directory counts as removed, so that its
-                // path is followed anew.
-                queue.add(removal_of(directory->second), seen);
-                directories.erase(directory);
+                // paths are followed anew.
+                for (const WatchUse& use : watch->second) queue.add(removal_of(use.spelling), seen);
+                uses.erase(watch);
                 continue;
             }
-            if (std::optional<Event> event = translate(*raw, directory->second)) {
-                queue.add(std::move(*event), seen);
-            }
+            queue_for_each_use(*raw, watch->second, seen, queue);
             // The watch is gone and its removal told: the IN_IGNORED that
             // follows finds nothing more to tell.
-            if (raw->mask & (IN_DELETE_SELF | IN_UNMOUNT)) directories.erase(directory);
+            if (raw->mask & (IN_DELETE_SELF | IN_UNMOUNT)) uses.erase(watch);
         }
         if (was_idle && !queue.empty()) ticker.notify_all();
+    }
+
+    // Queues the record once for each use told of it; uses of one spelling
+    // are told once.
+    static void queue_for_each_use(const inotify_event& raw, const std::vector<WatchUse>& uses,
+                                   std::chrono::steady_clock::time_point seen, DebounceQueue& queue) {
+        const std::string_view entry = raw.len > 0 ? std::string_view(raw.name) : std::string_view();
+        const concurrency::PathComponentsEqual same_path;
+        for (auto use = uses.begin(); use != uses.end(); ++use) {
+            if (use->scope == WatchScope::Names && !entry.empty() && entry != use->entry) continue;
+            const bool told = std::any_of(uses.begin(), use, [&](const WatchUse& earlier) {
+                return same_path(earlier.spelling, use->spelling) &&
+                       (earlier.scope == WatchScope::Contents || entry.empty() || entry == earlier.entry);
+            });
+            if (told) continue;
+            if (std::optional<Event> event = translate(raw, use->spelling)) queue.add(std::move(*event), seen);
+        }
     }
 
     void run_debounce_loop() {
@@ -289,37 +304,30 @@ Debouncer::~Debouncer() {
     if (impl_) impl_->stop_threads();
 }
 
-Result<int, WatchFailure> Debouncer::watch(const std::filesystem::path& directory, WatchScope scope) {
+Result<int, WatchFailure> Debouncer::watch(const std::filesystem::path& directory, const WatchUse& use) {
     auto locked = impl_->shared.lock();
-    const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), mask_of(scope));
+    // A link is not followed: whoever watches has resolved the path, and a
+    // link put there since is a change it will hear of from the directory
+    // above.
+    const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), mask_of(use.scope) | IN_DONT_FOLLOW);
     if (wd < 0) {
         const int error = errno;
         return WatchFailure{error, "cannot watch " + quoted(directory) + ": " + os_error_text(error)};
     }
-    locked->directories[wd] = directory;
+    std::vector<WatchUse>& uses = locked->uses[wd];
+    if (std::find(uses.begin(), uses.end(), use) == uses.end()) uses.push_back(use);
     return wd;
 }
 
-void Debouncer::remove_watch(int number) {
+void Debouncer::unwatch(int number, const WatchUse& use) {
     auto locked = impl_->shared.lock();
-    // The kernel may have dropped the watch already (EINVAL): gone either way.
+    auto watch = locked->uses.find(number);
+    if (watch == locked->uses.end()) return;  // dropped by the kernel already
+    std::erase(watch->second, use);
+    if (!watch->second.empty()) return;
+    // The kernel may have dropped the watch meanwhile (EINVAL): gone either way.
     inotify_rm_watch(impl_->inotify_fd.get(), number);
-    locked->directories.erase(number);
-}
-
-Status Debouncer::unwatch(const std::filesystem::path& directory) {
-    auto locked = impl_->shared.lock();
-    auto& directories = locked->directories;
-    const concurrency::PathComponentsEqual same_path;
-    auto found = std::find_if(directories.begin(), directories.end(),
-                              [&](const auto& entry) { return same_path(entry.second, directory); });
-    if (found == directories.end()) return Error{quoted(directory) + " is not watched"};
-    // EINVAL means the kernel had dropped the watch already; it is gone either way.
-    if (inotify_rm_watch(impl_->inotify_fd.get(), found->first) < 0 && errno != EINVAL) {
-        return Error{"cannot unwatch " + quoted(directory) + ": " + os_error_text(errno)};
-    }
-    directories.erase(found);
-    return {};
+    locked->uses.erase(watch);
 }
 
 }  // namespace velk_core::watcher

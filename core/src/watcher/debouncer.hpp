@@ -15,9 +15,13 @@
 // process's mount table are reported as an Other event without paths that
 // carries the mounts-changed flag: a path may name another directory now.
 //
-// Paths are reported as the watched directory's path, as it was passed to
-// `watch`, joined with the file name; an event of the directory itself
-// (removed, moved away) names the directory's path.
+// A directory's watch has one or more uses (directory_watch.hpp): its
+// events are reported once per use that is told them, under that use's
+// spelling joined with the file name; an event of the directory itself
+// (removed, moved away) names the spelling alone.
+//
+// `watch` and `unwatch` are called by one thread at a time: the starting
+// thread while no worker runs, then the worker.
 
 #include <chrono>
 #include <filesystem>
@@ -51,20 +55,20 @@ public:
     ~Debouncer();
 
     // Watches the directory's own entries, not those of its subdirectories,
-    // and returns the watch's number. Fails when the path is missing, is not
-    // a directory, cannot be read, or the system refuses another watch.
-    // Watching a directory that is watched gives the number of its watch,
-    // and what it looks at grows to take in `scope`: two spellings of one
-    // directory share one watch, and events then carry the spelling watched
-    // last.
-    Result<int, WatchFailure> watch(const std::filesystem::path& directory, WatchScope scope = WatchScope::Contents);
+    // for `use`, and returns the watch's number. Fails when the path is
+    // missing, is not a directory (a symbolic link is not followed), cannot
+    // be read, or the system refuses another watch. Watching a directory
+    // that is watched gives the number of its watch, adds the use, and what
+    // the watch looks at grows to take in the use's scope.
+    Result<int, WatchFailure> watch(const std::filesystem::path& directory, const WatchUse& use);
+    // The directory's contents, reported under the path as given.
+    Result<int, WatchFailure> watch(const std::filesystem::path& directory) {
+        return watch(directory, WatchUse{directory});
+    }
 
-    // Removes the directory's watch; the path is compared by its components.
-    // Events already seen are still delivered. Fails for a path not watched.
-    Status unwatch(const std::filesystem::path& directory);
-
-    // Removes the watch with this number, if it is still there.
-    void remove_watch(int number);
+    // Ends one use of the watch with this number; the watch goes with its
+    // last use. Events already seen are still delivered.
+    void unwatch(int number, const WatchUse& use);
 
 private:
     struct Impl;

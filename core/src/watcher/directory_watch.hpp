@@ -2,6 +2,7 @@
 // What a directory watch looks at, and why one could not be set.
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 namespace velk_core::watcher {
@@ -14,6 +15,24 @@ enum class WatchScope {
     // or moved: enough to learn that a path through the directory may name
     // another directory now.
     Names,
+};
+
+// One use of a directory's watch: the path its events are named by, and
+// which of its events that use is told. Several uses share one watch when
+// several paths lead to one directory (two spellings, a link, a directory
+// that is both followed and on the way to another): each is told its events
+// under its own spelling.
+struct WatchUse {
+    // Events are named "<spelling>/<entry>", or "<spelling>" for the
+    // directory itself.
+    std::filesystem::path spelling;
+    WatchScope scope = WatchScope::Contents;
+    // With the Names scope, the one entry whose changes this use is told (the
+    // next step of a path through the directory); changes of its other
+    // entries are left out, so a busy directory on the way costs nothing.
+    std::string entry;
+
+    friend bool operator==(const WatchUse&, const WatchUse&) = default;
 };
 
 struct WatchFailure {

@@ -61,13 +61,13 @@ void rescan_every_journal(JournalMap& journals) {
         [](const fs::path&, journal::Journal& journal) { bring_up_to_date(journal, Catching::AllFiles); });
 }
 
-// The paths whose change may make a followed path name another directory:
-// whatever was made, removed or moved.
-std::vector<fs::path> changed_names(const Event& event) {
+// Whether the event made, removed or moved a name: a followed path may name
+// another directory now, or none.
+bool changes_names(const Event& event) {
     const FsChangeKind& kind = event.kind;
+    if (event.attrs.rescan || event.attrs.mounts_changed) return true;
     const bool renamed = kind.is_modify() && kind.detail != EventDetail::Data && kind.detail != EventDetail::Metadata;
-    if (kind.is_create() || kind.is_remove() || renamed) return event.paths;
-    return {};
+    return kind.is_create() || kind.is_remove() || renamed;
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ std::vector<fs::path> changed_names(const Event& event) {
 Worker::Worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer)
     : journals_(std::move(journals)),
       debouncer_(std::move(debouncer)),
-      watches_({[this](const fs::path& dir, WatchScope scope) { return debouncer_.watch(dir, scope); },
-                [this](int number) { debouncer_.remove_watch(number); }}) {}
+      watches_({[this](const fs::path& dir, const WatchUse& use) { return debouncer_.watch(dir, use); },
+                [this](int number, const WatchUse& use) { debouncer_.unwatch(number, use); }}) {}
 
 Status Worker::prepare() {
     journals_->for_each_write([&](const fs::path&, journal::Journal& journal) { watches_.follow(journal.dir()); });
@@ -111,16 +111,19 @@ void Worker::handle_action(const ActionMessage& message) {
 }
 
 void Worker::handle_batch(DebounceResult batch) {
-    // A batch of errors only says that the watcher had trouble; the
-    // journals learn nothing from it.
-    auto* events = std::get_if<std::vector<DebouncedEvent>>(&batch);
-    if (events == nullptr) return;
+    if (auto* errors = std::get_if<std::vector<Error>>(&batch)) {
+        // The watcher's own trouble (its event loop ended): every journal is
+        // told, since none of them will hear of a change again.
+        for (const Error& error : *errors) {
+            journals_->for_each_write(
+                [&](const fs::path&, journal::Journal& journal) { journal.send_error(error.text()); });
+        }
+        return;
+    }
     // The debouncer's time stamp is of no use to the journals.
-    for (const DebouncedEvent& debounced : *events) {
-        const Event& event = debounced.event;
-        if (event.attrs.rescan || event.attrs.mounts_changed) watches_.suspect_all();
-        for (const fs::path& path : changed_names(event)) watches_.suspect(path);
-        route_event(*journals_, event);
+    for (const DebouncedEvent& debounced : std::get<std::vector<DebouncedEvent>>(batch)) {
+        if (changes_names(debounced.event)) watches_.recheck();
+        route_event(*journals_, debounced.event);
     }
     update_watches();
 }

@@ -2,7 +2,7 @@
 // The worker of a JournalWatcher.
 //
 // JournalWatcher::start makes a Worker around the debounced watcher (200 ms
-// time-out, ticking every 50 ms) and, on its own thread, calls `prepare`:
+// time-out, ticking every 50 ms) and, on the caller's thread, calls `prepare`:
 // every journal directory is watched, and each journal not yet replayed
 // notes where its replay ends (`Journal::note_replay_end`), so that what
 // the journal held when `start` returned feeds the state and every line
@@ -17,16 +17,19 @@
 // - the debounced events: each event, as the file changes it stands for
 //   (file_changes.hpp), goes to the journal stored under the parent
 //   directory of the change's path, which handles it while the worker holds
-//   its shard of the journal map for writing. After each batch the watches
-//   follow the paths anew (directory_watches.hpp): a followed directory that
-//   is watched again is read as new (`Journal::read_new_directory`), a
-//   refused watch becomes one error result of its journal and is tried
-//   again, 1 s later and then at doubling intervals up to 16 s.
+//   its shard of the journal map for writing. An event that made, removed or
+//   moved a name anywhere on a followed path (or lost events, or a change of
+//   the mount table) is a hint: after the batch every followed path is
+//   walked again (directory_watches.hpp), and a directory that a path has
+//   come to name is read as new (`Journal::read_new_directory`). A refused
+//   watch becomes one error result of its journal and is tried again after
+//   every batch and on a schedule: 1 s later, then at doubling intervals up
+//   to 16 s. A batch of the watcher's own errors (its event loop ended)
+//   becomes one error result of every journal.
 // A stop request (from the JournalWatcher ending it) cuts a replay short
 // between two lines and skips the journals not yet replayed; the journal is
-// then replayed by the next worker. The watcher's own errors are dropped. No
-// exception ends the worker: one that escapes a journal's work becomes an
-// error result of that journal.
+// then replayed by the next worker. No exception ends the worker: one that
+// escapes a journal's work becomes an error result of that journal.
 
 #include <chrono>
 #include <filesystem>
@@ -53,6 +56,9 @@ inline constexpr std::chrono::seconds kRetryMost{16};
 class Worker {
 public:
     Worker(std::shared_ptr<JournalMap> journals, Debouncer debouncer);
+    // The watches' backend points at this worker's debouncer.
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
 
     // Watches every journal's directory and notes where each new journal's
     // replay ends. Fails with the system's text, naming the directory, when
