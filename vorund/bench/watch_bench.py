@@ -15,7 +15,8 @@ over temporary journal directories:
     unread, divided by the backlog, and RSS once the backlog has drained;
   * CPU time of watch(0, None) with nothing waiting;
   * delay from appending a line to watch() returning it, median and p99;
-  * wake-ups of the watcher's threads while nothing happens;
+  * wake-ups of the watcher's threads while nothing happens, and while a
+    file is made and removed every 10 ms in the journal directory's parent;
   * start-up: how long __enter__ takes over an average journal and over the
     whole file, and how long from calling it to the first event of lines
     appended from its return.
@@ -233,20 +234,24 @@ def idle_watch_cost(journal, calls):
             (time.perf_counter() - wall) / calls)
 
 
-def other_threads_switches():
+def switches_by_thread():
     """Context switches of every thread but the calling one, voluntary or
-    not: how often the watcher's threads woke."""
+    not, by thread: how often the watcher's threads woke."""
     own = threading.get_native_id()
-    total = 0
+    found = {}
     for name in os.listdir("/proc/self/task"):
         if int(name) == own:
             continue
         try:
             with open(f"/proc/self/task/{name}/status") as status:
-                total += sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
+                found[name] = sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
         except OSError:  # the thread has ended
             pass
-    return total
+    return found
+
+
+def other_threads_switches():
+    return sum(switches_by_thread().values())
 
 
 def idle_wake_ups(seconds):
@@ -254,6 +259,32 @@ def idle_wake_ups(seconds):
     before = other_threads_switches()
     time.sleep(seconds)
     return other_threads_switches() - before
+
+
+# Makes and removes a file in the directory argv[1] every 10 ms for argv[2] seconds.
+CHURN = """
+import os, sys, time
+path, end = os.path.join(sys.argv[1], "busy.tmp"), time.monotonic() + float(sys.argv[2])
+while time.monotonic() < end:
+    open(path, "w").close()
+    os.remove(path)
+    time.sleep(0.01)
+"""
+
+
+def busy_parent_wake_ups(first_lines, seconds):
+    """Wake-ups of each of the watcher's threads, most first, while another
+    process makes and removes a file every 10 ms in the directory above the
+    journal directory."""
+    with tempfile.TemporaryDirectory() as parent:
+        journals = os.path.join(parent, "journals")
+        os.mkdir(journals)
+        with FollowedJournal(journals, first_lines):
+            wait_until_idle()
+            before = switches_by_thread()
+            subprocess.run([sys.executable, "-c", CHURN, parent, str(seconds)], check=True)
+            after = switches_by_thread()
+    return sorted((after.get(tid, 0) - count for tid, count in before.items()), reverse=True)
 
 
 TYPICAL_JOURNAL_LINES = 700
@@ -390,6 +421,10 @@ def main():
               f"{p99 * 1e3:.1f} ms over {len(found)} appends")
         wait_until_idle()
         print(f"  idle: {idle_wake_ups(5.0)} wake-ups of the watcher's threads in 5 s")
+    busy = busy_parent_wake_ups(prefix[:1], 5.0)
+    print(f"idle beside a busy parent directory (a file made and removed there every 10 ms): wake-ups of each of "
+          f"the watcher's threads in 5 s, most first: {busy} (the event loop reads every inotify event; "
+          f"once per 200 ms debounce time-out would be 25)")
 
     # An average real journal file holds about 700 lines, 0.5 MB; the whole
     # file stands for a long session.
