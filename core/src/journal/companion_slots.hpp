@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "journal/companion_files.hpp"
 #include "journal/file_event.hpp"
@@ -24,6 +25,18 @@ public:
     // The slot in which journal lines of `kind` wait for their companion-file
     // twin; nullptr for every other kind.
     FileEvent* twin_slot(schema2::EventKind kind);
+
+    // The slot whose file a journal line of `kind` says was rewritten with
+    // something else than its twin (companion_files.hpp, `also_holds`);
+    // nullptr for every other kind.
+    FileEvent* slot_rewritten_by(schema2::EventKind kind);
+
+    // Every waiting line that is overdue at `now`, taken out of its slot, in
+    // the order the lines started to wait.
+    Released take_overdue_lines(SteadyTime now);
+    // The earliest instant at which a waiting line becomes overdue; nothing
+    // while no line waits.
+    std::optional<SteadyTime> next_line_due() const;
 
 private:
     std::array<FileEvent, kCompanionFileCount> slots_;

@@ -10,13 +10,11 @@
 #include "journal/journal_file_name.hpp"
 #include "journal/process_linux.hpp"
 #include "journal/read_errors.hpp"
-#include "journal/read_file.hpp"
 #include "journal/rules/rule_table.hpp"
 #include "journal/startup_synthesis.hpp"
 #include "json/utf8.hpp"
 #include "schema2/envelope_reader.hpp"
 #include "util/contain_failure.hpp"
-#include "util/os_error.hpp"
 
 namespace velk_core::journal {
 
@@ -53,15 +51,6 @@ std::optional<std::string> newest_journal_file(const fs::path& dir) {
         if (entry->is_regular_file(type_error)) newest = std::move(name);
     }
     return newest;
-}
-
-std::string companion_failure_text(const FileFailure& failure) {
-    switch (failure.kind) {
-        case FileFailure::Kind::NotRegularFile: return std::string(message::companion_not_regular);
-        case FileFailure::Kind::TooLarge: return std::string(message::companion_too_large);
-        case FileFailure::Kind::System: break;
-    }
-    return os_error_text(failure.error);
 }
 
 // Reads lines until none is complete, handing each to `on_line` and telling
@@ -328,22 +317,6 @@ void Journal::handle_line(std::string_view line) {
         return;
     }
     if (auto emitted = parse_entry(std::move(event).value())) send_event(std::move(*emitted));
-}
-
-void Journal::read_companion_file(const fs::path& path, std::string_view name) {
-    const CompanionFile* file = find_companion_file(name);
-    if (file == nullptr) return;
-    auto contents = read_file(path, kMaxCompanionFileBytes);
-    if (!contents) {
-        send_error(companion_failure_text(contents.error()));
-        return;
-    }
-    auto event = JournalEvent::deserialize_stream(*contents);
-    if (!event) {
-        send_error(event.error().text());
-        return;
-    }
-    if (auto emitted = companion_slots_.of(*file).on_file(std::move(event).value())) send_event(std::move(*emitted));
 }
 
 void Journal::send_event(JournalEvent event) {

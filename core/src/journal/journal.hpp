@@ -87,8 +87,18 @@ public:
     void read_new_directory();
 
     // The state tracker: applies one journal event to the state and this
-    // journal's own fields and returns the event to send, or nothing.
+    // journal's own fields and returns the event to send, or nothing. A line
+    // that waits in a companion-file slot may first send an earlier line
+    // whose twin can no longer come (file_event.hpp).
     std::optional<schema2::JournalEvent> parse_entry(schema2::JournalEvent event);
+
+    // Sends every journal line that has waited in its slot for its
+    // companion-file twin until `now`, past `kLineWaitBound`, alone and with
+    // the state of now. The watcher calls it on its steady clock.
+    void send_overdue_lines(SteadyTime now);
+    // The earliest instant at which a waiting line becomes overdue; nothing
+    // while no line waits.
+    std::optional<SteadyTime> next_line_due() const;
 
     // The snapshot of the state that a result sent now carries: the one sent
     // last while no event has changed the state since.
@@ -114,6 +124,8 @@ private:
     void read_lines();
     void handle_line(std::string_view line);
     void read_companion_file(const std::filesystem::path& path, std::string_view name);
+    std::optional<schema2::JournalEvent> offer_line(FileEvent& slot, schema2::JournalEvent event);
+    void send_line_of_rewritten_file(schema2::EventKind kind);
     void synthesise_startup_if_running();
     void send_event(schema2::JournalEvent event);
 

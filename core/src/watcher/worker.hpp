@@ -22,6 +22,11 @@
 //   is watched again is read as new (`Journal::read_new_directory`), a
 //   refused watch becomes one error result of its journal and is tried
 //   again, 1 s later and then at doubling intervals up to 16 s.
+// The wait also ends when a refused watch is due to be tried again, or when
+// a journal line that waits for its companion-file twin becomes overdue
+// (`Journal::next_line_due`); after every message or such wake-up the
+// overdue lines are sent (`Journal::send_overdue_lines`). While no line
+// waits and no watch is refused, the worker sleeps until a message comes.
 // A stop request (from the JournalWatcher ending it) cuts a replay short
 // between two lines and skips the journals not yet replayed; the journal is
 // then replayed by the next worker. The watcher's own errors are dropped. No
@@ -35,6 +40,7 @@
 #include <stop_token>
 
 #include "concurrency/channel.hpp"
+#include "concurrency/select.hpp"
 #include "util/result.hpp"
 #include "watcher/action.hpp"
 #include "watcher/debouncer.hpp"
@@ -70,6 +76,8 @@ private:
     void update_watches();
     void retry_refused_watches();
     void read_new_directory(const std::filesystem::path& dir);
+    void wait_for_work(concurrency::Select& select);
+    void send_overdue_lines();
 
     std::shared_ptr<JournalMap> journals_;
     Debouncer debouncer_;
@@ -77,6 +85,9 @@ private:
     // The next try of a refused watch, and the wait after it.
     std::optional<std::chrono::steady_clock::time_point> retry_at_;
     std::chrono::seconds retry_delay_ = kRetryFirst;
+    // When the first journal line waiting for its companion file becomes
+    // overdue.
+    std::optional<std::chrono::steady_clock::time_point> line_due_;
 };
 
 // Hands one debounced event to the journals of its directories, as the file
