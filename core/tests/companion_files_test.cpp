@@ -189,6 +189,64 @@ TEST_F(CompanionFiles, ALineWithoutItsFileGoesOutAloneWhenOverdue) {
     EXPECT_FALSE(journal().next_line_due().has_value());
 }
 
+// Companion files written while no watch ran are read at the entry, before
+// the journal is read on, quietly; each is read once while it is unchanged.
+class CompanionFilesAtEntry : public ::testing::Test {
+protected:
+    CompanionFilesAtEntry() { write_file(dir / kJournal, fileheader_line()); }
+
+    // As the watcher does: the entry notes the journal's end, the worker
+    // replays it later, and reads on.
+    void enter() { entering.journal.init(); }
+    void note_entry() { entering.journal.note_replay_end(); }
+    void notify(const char* name) { entering.journal.handle_event(modify_event(dir / name)); }
+    std::vector<std::size_t> routes_sent() { return routes_sent_to(entering.output); }
+    const FileEvent& slot() { return JournalProbe::slot(entering.journal, "NavRoute.json"); }
+
+    ScratchDir dir;
+    FakeProc proc;
+    JournalUnderTest entering{dir.path(), proc.path()};
+};
+
+TEST_F(CompanionFilesAtEntry, AFileWrittenBeforeTheEntryPairsWithALineAfterIt) {
+    write_file(dir / "NavRoute.json", nav_route_file(kT));
+    note_entry();
+    append_file(dir / kJournal, nav_route_line(5));
+    enter();
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1}) << "the file's event, with its route";
+
+    // The file's own change event, late, finds it as it was read: the pair
+    // is not made twice, and the next route's line waits for its own file.
+    notify("NavRoute.json");
+    EXPECT_FALSE(slot().file_event.has_value());
+    append_file(dir / kJournal, nav_route_line(7));
+    notify(kJournal);
+    EXPECT_TRUE(routes_sent().empty());
+    // Another size: a rewrite within one tick of the file system's clock
+    // keeps the modification time.
+    write_file(dir / "NavRoute.json", nav_route_file("2025-01-02T10:10:17.5Z"));
+    notify("NavRoute.json");
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0});
+}
+
+TEST_F(CompanionFilesAtEntry, ABrokenFileIsReportedByItsChangeEventOnly) {
+    write_file(dir / "NavRoute.json", "{");
+    enter();
+    EXPECT_TRUE(sent(entering.output).empty());
+    notify("NavRoute.json");
+    EXPECT_EQ(sent(entering.output), Strings{"error:EOF while parsing an object at line 1 column 1"});
+}
+
+TEST_F(CompanionFilesAtEntry, AReentryPairsWhatWasWrittenWhileExited) {
+    enter();
+    // Exited: no events. At the next entry the files are caught up first.
+    write_file(dir / "NavRoute.json", nav_route_file(kT));
+    append_file(dir / kJournal, nav_route_line(5));
+    entering.journal.catch_up_companion_files();
+    notify(kJournal);
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
+}
+
 TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
     append_line(commander_line("F9"));
     (void)take_sent(under_test.output);

@@ -49,6 +49,29 @@ def test_a_route_plotted_and_cleared_at_once_gives_the_route_then_the_clear(jour
     assert [event["event"] for event in got] == ["NavRoute", "NavRouteClear"]
 
 
+def test_a_market_file_written_before_the_entry_pairs_with_its_line_after_it(journal_dir):
+    write_market_file(journal_dir)
+    with nw.Watcher([journal_dir.path]) as watcher:
+        journal_dir.append(market_line())
+        # Past the time a lone line waits: a second Market would have come.
+        got = events(watcher, 2, timeout=2.5)
+    assert [event["event"] for event in got] == ["Market"]
+    assert got[0]["Items"][0]["Name_Localised"] == "Hydrogen Fuel", "the file's event, with its Items"
+
+
+def test_a_pair_written_while_exited_arrives_once_at_the_reentry(journal_dir):
+    watcher = nw.Watcher([journal_dir.path])
+    with watcher:
+        journal_dir.append(journal_line("Music", MusicTrack="Entered"))
+        assert [event["event"] for event in events(watcher, 1)] == ["Music"]
+    write_market_file(journal_dir)
+    journal_dir.append(market_line())
+    with watcher:
+        got = events(watcher, 2, timeout=2.5)
+    assert [event["event"] for event in got] == ["Market"]
+    assert "Items" in got[0], "the file's event, with its Items"
+
+
 def test_market_lines_without_their_file_arrive_alone_and_in_order(journal_dir, running_watcher):
     journal_dir.append(market_line("2024-01-01T00:00:10Z", StationName="First"))
     assert [event["StationName"] for event in events(running_watcher, 1)] == ["First"]

@@ -2,6 +2,8 @@
 // the companion files into their slots, offering journal lines to them, and
 // sending the lines whose twin can no longer come or has not come in time.
 
+#include <sys/stat.h>
+
 #include <string>
 #include <utility>
 
@@ -29,23 +31,42 @@ std::string companion_failure_text(const FileFailure& failure) {
 
 }  // namespace
 
-void Journal::read_companion_file(const fs::path& path, std::string_view name) {
+void Journal::read_companion_file(const fs::path& path, std::string_view name, Failures failures) {
     const CompanionFile* file = find_companion_file(name);
     if (file == nullptr) return;
-    auto contents = read_file(path, kMaxCompanionFileBytes);
-    if (!contents) {
-        send_error(companion_failure_text(contents.error()));
+    // A file read failed is read again at its next change, whatever it is.
+    std::optional<FileIdentity>& last_read = companion_slots_.last_read(*file);
+    auto read = read_changed_file(path, kMaxCompanionFileBytes, last_read);
+    if (!read) {
+        last_read.reset();
+        if (failures == Failures::Sent) send_error(companion_failure_text(read.error()));
         return;
     }
-    auto event = JournalEvent::deserialize_stream(*contents);
+    // Unchanged since it was read last: its event is in the slot already,
+    // or went out with its twin.
+    if (!*read) return;
+    auto event = JournalEvent::deserialize_stream((*read)->contents);
     if (!event) {
-        send_error(event.error().text());
+        last_read.reset();
+        if (failures == Failures::Sent) send_error(event.error().text());
         return;
     }
+    last_read = (*read)->identity;
     for (JournalEvent& released : companion_slots_.of(*file).on_file(std::move(event).value())) {
         send_event(std::move(released));
     }
 }
+
+void Journal::read_companion_files(Failures failures) {
+    for (const CompanionFile& file : companion_files) {
+        const fs::path path = dir_ / file.file_name;
+        // A file that is not there is no news, nor an error.
+        struct stat entry {};
+        if (::lstat(path.c_str(), &entry) == 0) read_companion_file(path, file.file_name, failures);
+    }
+}
+
+void Journal::catch_up_companion_files() { read_companion_files(Failures::Quiet); }
 
 std::optional<JournalEvent> Journal::offer_line(FileEvent& slot, JournalEvent event) {
     Released released = slot.on_journal(std::move(event), std::chrono::steady_clock::now());

@@ -58,4 +58,6 @@ std::optional<SteadyTime> CompanionSlots::next_line_due() const {
     return earliest;
 }
 
+std::optional<FileIdentity>& CompanionSlots::last_read(const CompanionFile& file) { return last_read_[row_of(file)]; }
+
 }  // namespace velk_core::journal

@@ -1,6 +1,7 @@
 #pragma once
 // The pairing slots of a journal's companion files (file_event.hpp), one per
-// row of the companion file table (companion_files.hpp).
+// row of the companion file table (companion_files.hpp), and which version
+// of each file was read last into its slot.
 
 #include <array>
 #include <chrono>
@@ -8,6 +9,7 @@
 
 #include "journal/companion_files.hpp"
 #include "journal/file_event.hpp"
+#include "journal/file_identity.hpp"
 #include "schema2/event_kind.hpp"
 
 namespace velk_core::journal {
@@ -38,8 +40,13 @@ public:
     // while no line waits.
     std::optional<SteadyTime> next_line_due() const;
 
+    // The identity of `file` when it was last read into its slot; nothing
+    // when it has not been, or its last read failed.
+    std::optional<FileIdentity>& last_read(const CompanionFile& file);
+
 private:
     std::array<FileEvent, kCompanionFileCount> slots_;
+    std::array<std::optional<FileIdentity>, kCompanionFileCount> last_read_;
 };
 
 }  // namespace velk_core::journal

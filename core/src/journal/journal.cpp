@@ -1,12 +1,9 @@
 #include "journal/journal.hpp"
 
-#include <sys/stat.h>
-
 #include <memory>
 #include <system_error>
 #include <utility>
 
-#include "journal/companion_files.hpp"
 #include "journal/journal_file_name.hpp"
 #include "journal/process_linux.hpp"
 #include "journal/read_errors.hpp"
@@ -143,6 +140,7 @@ void Journal::init(std::stop_token stop) {
     }
     synthesise_startup_if_running();
     initialised_ = true;
+    catch_up_companion_files();
     // Written after the note: news. A file rewritten since holds none of
     // what was replayed, and is read again from its start.
     if (reader_) {
@@ -212,6 +210,7 @@ void Journal::synthesise_startup_if_running() {
 void Journal::read_new_directory() {
     initialised_ = true;
     replay_end_noted_ = false;
+    read_companion_files(Failures::Sent);
     // A directory without a journal file leaves the reader as it is: the
     // same file system mounted again, or the file back under its name, is
     // read on.
@@ -220,11 +219,6 @@ void Journal::read_new_directory() {
         read_appended_lines();
     } else if (newest && open_journal_file(*newest)) {
         read_lines();
-    }
-    for (const CompanionFile& file : companion_files) {
-        const fs::path path = dir_ / file.file_name;
-        struct stat entry {};
-        if (::lstat(path.c_str(), &entry) == 0) read_companion_file(path, file.file_name);
     }
 }
 

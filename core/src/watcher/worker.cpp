@@ -42,8 +42,9 @@ enum class Catching { AllFiles, JournalFiles };
 
 // Hands the journal the events that bring it up to date with its directory.
 // Catching up with the journal files alone (what was written while no
-// worker ran), companion files wait for their next change: one written just
-// now would be read twice, once here and once for its event, and sent twice.
+// worker ran), the companion files are left to their own catch-up, which
+// reads a file only while it holds something new
+// (`Journal::catch_up_companion_files`).
 void bring_up_to_date(journal::Journal& journal, Catching catching) {
     run_journal_work(journal, [&] {
         for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
@@ -94,6 +95,7 @@ void Worker::start_journals(const std::stop_token& ending) {
     journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
         if (ending.stop_requested()) return;
         if (journal.initialised()) {
+            run_journal_work(journal, [&] { journal.catch_up_companion_files(); });
             bring_up_to_date(journal, Catching::JournalFiles);  // written while no worker ran: news
         } else {
             run_journal_work(journal, [&] { journal.init(ending); });

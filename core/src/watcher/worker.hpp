@@ -9,9 +9,11 @@
 // written later arrives as an event. A refused watch fails `prepare`.
 //
 // `run`, on the worker thread, then replays each new journal (`Journal::init`)
-// and brings each journal replayed by an earlier worker up to date: what was
-// written while no worker ran arrives as events. Then it waits on three
-// channels, none of which has priority:
+// and brings each journal replayed by an earlier worker up to date: its
+// companion files changed meanwhile are read into their slots first
+// (`Journal::catch_up_companion_files`), so that what was written while no
+// worker ran arrives as events, each line with its companion file. Then it
+// waits on three channels, none of which has priority:
 // - the stop channel: a message, or every stop sender gone, ends the worker;
 // - the action channel: follow or stop following a directory;
 // - the debounced events: each event, as the file changes it stands for
