@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -35,6 +37,18 @@ std::string nav_route_clear_line(const std::string& timestamp) {
     return "{\"timestamp\":\"" + timestamp + "\",\"event\":\"NavRouteClear\",\"Route\":[]}\n";
 }
 
+// The route length of each NavRoute sent: 1 came from the file, 0 from the
+// journal line.
+std::vector<std::size_t> routes_sent_to(const Output& output) {
+    std::vector<std::size_t> routes;
+    for (auto& result : take_sent(output)) {
+        const auto* pair = std::get_if<StateAndEvent>(&result);
+        const NavRoute* route = pair ? pair->event.get_if<NavRoute>() : nullptr;
+        routes.push_back(route ? route->Route.size() : 99);
+    }
+    return routes;
+}
+
 class CompanionFiles : public ::testing::Test {
 protected:
     CompanionFiles() {
@@ -52,17 +66,7 @@ protected:
         append_file(dir / kJournal, line);
         journal().handle_event(modify_event(dir / kJournal));
     }
-    // The route length of each NavRoute sent: 1 came from the file, 0 from
-    // the journal line.
-    std::vector<std::size_t> routes_sent() {
-        std::vector<std::size_t> routes;
-        for (auto& result : take_sent(under_test.output)) {
-            const auto* pair = std::get_if<StateAndEvent>(&result);
-            const NavRoute* route = pair ? pair->event.get_if<NavRoute>() : nullptr;
-            routes.push_back(route ? route->Route.size() : 99);
-        }
-        return routes;
-    }
+    std::vector<std::size_t> routes_sent() { return routes_sent_to(under_test.output); }
 
     ScratchDir dir;
     FakeProc proc;
@@ -89,8 +93,9 @@ TEST_F(CompanionFiles, TwinsPairAtFiveSecondsAndNotOneNanosecondMore) {
     write_companion("NavRoute.json", nav_route_file("2025-01-02T10:10:10Z"));
     append_line(nav_route_line(5, 1));
     EXPECT_TRUE(routes_sent().empty());
+    // The next line of the kind sends the waiting one first, then pairs.
     append_line(nav_route_line(5));
-    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
+    EXPECT_EQ(routes_sent(), (std::vector<std::size_t>{0, 1}));
 }
 
 struct ClearThenPlotCase {
@@ -129,6 +134,118 @@ INSTANTIATE_TEST_SUITE_P(ReadOrders, CompanionFilesClearThenPlot,
                          ::testing::Values(ClearThenPlotCase{"LineFirst", true, 0},
                                            ClearThenPlotCase{"FileFirst", false, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+struct ClearedAtOnceCase {
+    const char* label;
+    // The order in which the journal's two lines and the one read of
+    // "NavRoute.json", which already holds the clear, are handled.
+    std::vector<const char*> order;
+};
+
+class CompanionFilesRouteClearedAtOnce : public CompanionFiles,
+                                         public ::testing::WithParamInterface<ClearedAtOnceCase> {};
+
+// A route plotted and cleared within the debounce time-out: the file's two
+// writes are read as one, which holds the clear. The route's line has no
+// twin left to wait for and goes out before the clear, in the journal's
+// order.
+TEST_P(CompanionFilesRouteClearedAtOnce, SendsTheRouteThenTheClear) {
+    write_file(dir / "NavRoute.json", nav_route_clear_file(kT));
+    for (std::string_view step : GetParam().order) {
+        if (step == "route line") append_file(dir / kJournal, nav_route_line(5));
+        if (step == "clear line") append_file(dir / kJournal, nav_route_clear_line(kT));
+        if (step == "journal read") journal().handle_event(modify_event(dir / kJournal));
+        if (step == "file read") journal().handle_event(modify_event(dir / "NavRoute.json"));
+    }
+    EXPECT_EQ(sent(under_test.output), (Strings{"NavRoute@" + kT, "NavRouteClear"}));
+    EXPECT_FALSE(journal().next_line_due().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadOrders, CompanionFilesRouteClearedAtOnce,
+    ::testing::Values(ClearedAtOnceCase{"BothLinesInOneRead",
+                                        {"route line", "clear line", "journal read", "file read"}},
+                      ClearedAtOnceCase{"FileBetweenTheLines",
+                                        {"route line", "journal read", "file read", "clear line", "journal read"}},
+                      ClearedAtOnceCase{"FileFirst", {"file read", "route line", "clear line", "journal read"}}),
+    [](const auto& test) { return std::string(test.param.label); });
+
+TEST_F(CompanionFiles, ALineWithoutItsFileGoesOutAloneWhenOverdue) {
+    const auto before = std::chrono::steady_clock::now();
+    append_line(nav_route_line(5));
+    const auto due = journal().next_line_due();
+    ASSERT_TRUE(due.has_value());
+    EXPECT_GE(*due, before + kLineWaitBound);
+    append_line(commander_line("F9"));
+    EXPECT_EQ(sent(under_test.output), Strings{"Commander"});
+
+    journal().send_overdue_lines(*due - std::chrono::nanoseconds(1));
+    EXPECT_TRUE(take_sent(under_test.output).empty());
+    journal().send_overdue_lines(*due);
+    auto results = take_sent(under_test.output);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(describe(results[0]), "NavRoute@" + kT);
+    EXPECT_EQ(std::get<StateAndEvent>(results[0]).state->FID, "F9") << "the state when it goes out";
+    EXPECT_FALSE(journal().next_line_due().has_value());
+}
+
+// Companion files written while no watch ran are read at the entry, before
+// the journal is read on, quietly; each is read once while it is unchanged.
+class CompanionFilesAtEntry : public ::testing::Test {
+protected:
+    CompanionFilesAtEntry() { write_file(dir / kJournal, fileheader_line()); }
+
+    // As the watcher does: the entry notes the journal's end, the worker
+    // replays it later, and reads on.
+    void enter() { entering.journal.init(); }
+    void note_entry() { entering.journal.note_replay_end(); }
+    void notify(const char* name) { entering.journal.handle_event(modify_event(dir / name)); }
+    std::vector<std::size_t> routes_sent() { return routes_sent_to(entering.output); }
+    const FileEvent& slot() { return JournalProbe::slot(entering.journal, "NavRoute.json"); }
+
+    ScratchDir dir;
+    FakeProc proc;
+    JournalUnderTest entering{dir.path(), proc.path()};
+};
+
+TEST_F(CompanionFilesAtEntry, AFileWrittenBeforeTheEntryPairsWithALineAfterIt) {
+    write_file(dir / "NavRoute.json", nav_route_file(kT));
+    note_entry();
+    append_file(dir / kJournal, nav_route_line(5));
+    enter();
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1}) << "the file's event, with its route";
+
+    // The file's own change event, late, finds it as it was read: the pair
+    // is not made twice, and the next route's line waits for its own file.
+    notify("NavRoute.json");
+    EXPECT_FALSE(slot().file_event.has_value());
+    append_file(dir / kJournal, nav_route_line(7));
+    notify(kJournal);
+    EXPECT_TRUE(routes_sent().empty());
+    // Another size: a rewrite within one tick of the file system's clock
+    // keeps the modification time.
+    write_file(dir / "NavRoute.json", nav_route_file("2025-01-02T10:10:17.5Z"));
+    notify("NavRoute.json");
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0});
+}
+
+TEST_F(CompanionFilesAtEntry, ABrokenFileIsReportedByItsChangeEventOnly) {
+    write_file(dir / "NavRoute.json", "{");
+    enter();
+    EXPECT_TRUE(sent(entering.output).empty());
+    notify("NavRoute.json");
+    EXPECT_EQ(sent(entering.output), Strings{"error:EOF while parsing an object at line 1 column 1"});
+}
+
+TEST_F(CompanionFilesAtEntry, AReentryPairsWhatWasWrittenWhileExited) {
+    enter();
+    // Exited: no events. At the next entry the files are caught up first.
+    write_file(dir / "NavRoute.json", nav_route_file(kT));
+    append_file(dir / kJournal, nav_route_line(5));
+    entering.journal.catch_up_companion_files();
+    notify(kJournal);
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{1});
+}
 
 TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
     append_line(commander_line("F9"));

@@ -194,11 +194,10 @@ TEST_F(JournalFileChanges, ADirectoryThatAppearsIsReadAsNew) {
     write_file(later / "NavRoute.json", nav_route_line(5));
     write_file(later / "Cargo.json", "{");
     appearing.journal.read_new_directory();
-    // The newest file's lines are sent, the companion files read: the
+    // The companion files are read, then the newest file's lines sent: the
     // NavRoute line pairs with its file.
-    EXPECT_EQ(sent(appearing.output), (Strings{"Fileheader", "Commander",
-                                               "error:EOF while parsing an object at line 1 column 1",
-                                               "NavRoute@2025-01-02T10:10:15Z"}));
+    EXPECT_EQ(sent(appearing.output), (Strings{"error:EOF while parsing an object at line 1 column 1", "Fileheader",
+                                               "Commander", "NavRoute@2025-01-02T10:10:15Z"}));
     EXPECT_TRUE(appearing.journal.initialised());
     EXPECT_EQ(appearing.journal.current_file(), kSecond);
 

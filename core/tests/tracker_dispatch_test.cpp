@@ -64,7 +64,7 @@ TEST_F(TrackerDispatch, CompanionBackedKindsWaitWhenLiveAndNoTwinWaits) {
 }
 
 TEST_F(TrackerDispatch, CompanionBackedKindsLetTheWaitingFileTwinThrough) {
-    ASSERT_FALSE(nav_route_slot(journal).on_file(read_event(nav_route(10, "Achenar"))).has_value());
+    ASSERT_TRUE(nav_route_slot(journal).on_file(read_event(nav_route(10, "Achenar"))).empty());
     const auto returned = apply(nav_route(15, "Sol"));
     ASSERT_TRUE(returned.has_value());
     EXPECT_EQ(route_system(*returned), "Achenar");

@@ -108,7 +108,7 @@ struct MapWithJournal {
 private:
     MapWithJournal(const fs::path& dir, std::pair<journal::OutputSender, velk_test::Output> channel)
         : output(std::move(channel.second)) {
-        map.insert(dir, journal::Journal(dir, kPairingWindow, std::move(channel.first), proc.path()));
+        map.insert(dir, journal::Journal(dir, journal::kPairingWindow, std::move(channel.first), proc.path()));
         map.for_each_write([](const fs::path&, journal::Journal& j) { j.init(); });
     }
 };

@@ -73,13 +73,16 @@ def test_companion_file_pairs_with_its_journal_twin(journal_dir, running_watcher
     journal_dir.append(journal_line("Music", MusicTrack="marker"))
     seen(running_watcher, "marker")
     assert running_watcher.watch(100, None) == "timeout"  # the file waits for its twin
-    journal_dir.append(nav_route(f"2024-01-01T00:00:{10 + gap_seconds:02d}Z"))
+    line_timestamp = f"2024-01-01T00:00:{10 + gap_seconds:02d}Z"
+    journal_dir.append(nav_route(line_timestamp))
+    event = next_event(running_watcher)
     if pairs:
-        event = next_event(running_watcher)
         assert event["Route"][0]["StarSystem"] == "Sol"
         assert event["Route"][0]["StarPos"] == (0.0, 0.0, 0.0)
     else:
-        assert running_watcher.watch(800, None) == "timeout"
+        # No twin: the line goes out alone once it has waited its second.
+        assert event["timestamp"] == line_timestamp
+        assert "Route" not in event
 
 
 def test_journal_twin_first_is_the_one_sent(journal_dir, running_watcher):

@@ -19,6 +19,11 @@ struct CompanionFile {
     // none for "Cargo.json" and "Backpack.json", whose journal lines are
     // sent at once.
     std::optional<schema2::EventKind> journal_twin;
+    // A kind the game also writes to this file, in place of the twin, with a
+    // journal line of its own ("NavRoute.json" holds a NavRouteClear once the
+    // route is cleared). Such a line says the file was rewritten: a twin
+    // line still waiting can no longer pair.
+    std::optional<schema2::EventKind> also_holds = std::nullopt;
 };
 
 inline constexpr std::size_t kCompanionFileCount = 8;
@@ -32,5 +37,9 @@ const CompanionFile* find_companion_file(std::string_view file_name);
 // The row of the file whose journal twin is of `kind`; nullptr for every
 // other kind.
 const CompanionFile* find_twin_file(schema2::EventKind kind);
+
+// The row of the file that also holds events of `kind`; nullptr for every
+// other kind.
+const CompanionFile* find_file_also_holding(schema2::EventKind kind);
 
 }  // namespace velk_core::journal

@@ -21,32 +21,62 @@ bool within(const Timestamp& a, const Timestamp& b, std::chrono::nanoseconds win
 
 // Only twins of one kind pair: "NavRoute.json" may hold a NavRouteClear,
 // which is no twin of a NavRoute line however close their timestamps are.
-bool twins(const JournalEvent& waiting, const JournalEvent& offered, std::chrono::nanoseconds window) {
-    return waiting.kind() == offered.kind() && within(waiting.timestamp(), offered.timestamp(), window);
+bool twins(const JournalEvent& a, const JournalEvent& b, std::chrono::nanoseconds window) {
+    return a.kind() == b.kind() && within(a.timestamp(), b.timestamp(), window);
 }
 
-// `offered` arrives on one side of the slot; `own` is that side, `other` the
-// opposite side. An offered event that is no twin of the other side's waits
-// on its own side and leaves the other side as it was.
-std::optional<JournalEvent> offer(JournalEvent offered, std::optional<JournalEvent>& own,
-                                  std::optional<JournalEvent>& other, std::chrono::nanoseconds window) {
-    if (other && twins(*other, offered, window)) {
-        std::optional<JournalEvent> waiting = std::move(other);
-        other.reset();
-        return waiting;
-    }
-    own = std::move(offered);
-    return std::nullopt;
+// Whether the file, holding `file`, was written after `line` with something
+// else than its twin: the twin can no longer come. A file stamped before the
+// line may still be rewritten with it.
+bool rewritten_since(const JournalEvent& file, const JournalEvent& line, std::chrono::nanoseconds window) {
+    return !twins(file, line, window) && file.timestamp() >= line.timestamp();
 }
 
 }  // namespace
 
-std::optional<JournalEvent> FileEvent::on_journal(JournalEvent event) {
-    return offer(std::move(event), journal_event, file_event, window);
+Released FileEvent::on_journal(JournalEvent event, SteadyTime now) {
+    Released released;
+    if (auto earlier = take_line()) released.push_back(std::move(*earlier));
+    if (file_event && twins(*file_event, event, window)) {
+        released.push_back(std::move(*file_event));
+        file_event.reset();
+    } else if (file_event && rewritten_since(*file_event, event, window)) {
+        released.push_back(std::move(event));
+    } else {
+        journal_event = std::move(event);
+        journal_since = now;
+    }
+    return released;
 }
 
-std::optional<JournalEvent> FileEvent::on_file(JournalEvent event) {
-    return offer(std::move(event), file_event, journal_event, window);
+Released FileEvent::on_file(JournalEvent event) {
+    Released released;
+    if (journal_event && twins(*journal_event, event, window)) {
+        // The pair is done, and the file holds nothing older any more.
+        released.push_back(std::move(*take_line()));
+        file_event.reset();
+        return released;
+    }
+    if (journal_event && rewritten_since(event, *journal_event, window)) released.push_back(std::move(*take_line()));
+    file_event = std::move(event);
+    return released;
+}
+
+std::optional<JournalEvent> FileEvent::take_overdue_line(SteadyTime now) {
+    const auto due = line_due();
+    if (!due || now < *due) return std::nullopt;
+    return take_line();
+}
+
+std::optional<SteadyTime> FileEvent::line_due() const {
+    if (!journal_event) return std::nullopt;
+    return journal_since + kLineWaitBound;
+}
+
+std::optional<JournalEvent> FileEvent::take_line() {
+    std::optional<JournalEvent> line = std::move(journal_event);
+    journal_event.reset();
+    return line;
 }
 
 }  // namespace velk_core::journal

@@ -1,22 +1,17 @@
 #include "journal/journal.hpp"
 
-#include <sys/stat.h>
-
 #include <memory>
 #include <system_error>
 #include <utility>
 
-#include "journal/companion_files.hpp"
 #include "journal/journal_file_name.hpp"
 #include "journal/process_linux.hpp"
 #include "journal/read_errors.hpp"
-#include "journal/read_file.hpp"
 #include "journal/rules/rule_table.hpp"
 #include "journal/startup_synthesis.hpp"
 #include "json/utf8.hpp"
 #include "schema2/envelope_reader.hpp"
 #include "util/contain_failure.hpp"
-#include "util/os_error.hpp"
 
 namespace velk_core::journal {
 
@@ -53,15 +48,6 @@ std::optional<std::string> newest_journal_file(const fs::path& dir) {
         if (entry->is_regular_file(type_error)) newest = std::move(name);
     }
     return newest;
-}
-
-std::string companion_failure_text(const FileFailure& failure) {
-    switch (failure.kind) {
-        case FileFailure::Kind::NotRegularFile: return std::string(message::companion_not_regular);
-        case FileFailure::Kind::TooLarge: return std::string(message::companion_too_large);
-        case FileFailure::Kind::System: break;
-    }
-    return os_error_text(failure.error);
 }
 
 // Reads lines until none is complete, handing each to `on_line` and telling
@@ -154,6 +140,7 @@ void Journal::init(std::stop_token stop) {
     }
     synthesise_startup_if_running();
     initialised_ = true;
+    catch_up_companion_files();
     // Written after the note: news. A file rewritten since holds none of
     // what was replayed, and is read again from its start.
     if (reader_) {
@@ -223,6 +210,7 @@ void Journal::synthesise_startup_if_running() {
 void Journal::read_new_directory() {
     initialised_ = true;
     replay_end_noted_ = false;
+    read_companion_files(Failures::Sent);
     // A directory without a journal file leaves the reader as it is: the
     // same file system mounted again, or the file back under its name, is
     // read on.
@@ -231,11 +219,6 @@ void Journal::read_new_directory() {
         read_appended_lines();
     } else if (newest && open_journal_file(*newest)) {
         read_lines();
-    }
-    for (const CompanionFile& file : companion_files) {
-        const fs::path path = dir_ / file.file_name;
-        struct stat entry {};
-        if (::lstat(path.c_str(), &entry) == 0) read_companion_file(path, file.file_name);
     }
 }
 
@@ -328,22 +311,6 @@ void Journal::handle_line(std::string_view line) {
         return;
     }
     if (auto emitted = parse_entry(std::move(event).value())) send_event(std::move(*emitted));
-}
-
-void Journal::read_companion_file(const fs::path& path, std::string_view name) {
-    const CompanionFile* file = find_companion_file(name);
-    if (file == nullptr) return;
-    auto contents = read_file(path, kMaxCompanionFileBytes);
-    if (!contents) {
-        send_error(companion_failure_text(contents.error()));
-        return;
-    }
-    auto event = JournalEvent::deserialize_stream(*contents);
-    if (!event) {
-        send_error(event.error().text());
-        return;
-    }
-    if (auto emitted = companion_slots_.of(*file).on_file(std::move(event).value())) send_event(std::move(*emitted));
 }
 
 void Journal::send_event(JournalEvent event) {

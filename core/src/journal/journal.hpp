@@ -55,9 +55,10 @@ public:
     // Replays the noted journal file (noted now if no note waits) up to the
     // noted length into the state without sending anything, then
     // synthesises a StartUp event when a commander was left in the game and
-    // the game still runs. Then reads on, sending what was written since the
-    // note, and takes up a newer journal file made meanwhile, read from its
-    // start. Does its work once; a directory that did not exist at the note
+    // the game still runs. Then reads the companion files into their slots
+    // (`catch_up_companion_files`), reads on, sending what was written since
+    // the note, and takes up a newer journal file made meanwhile, read from
+    // its start. Does its work once; a directory that did not exist at the note
     // is left to `read_new_directory`, and tried again at the next call.
     // A stop requested through `stop` ends the replay between two lines and
     // forgets what it had read, so that the next call starts afresh.
@@ -72,23 +73,42 @@ public:
     // - a change of the current journal file, or a new file under its name,
     //   reads its new lines: from where reading stopped while the file holds
     //   what was read, else from its start;
-    // - a companion file that is modified or renamed into place is read;
+    // - a companion file that is modified or renamed into place is read,
+    //   unless it is still the version read last into its slot;
     // - the current journal file removed (or moved away) has its last lines
     //   read and is closed.
     void handle_event(FileChange change);
 
     // For a directory that appeared after the watcher started (or was made
     // again, or the path names another one now): everything in it is new,
-    // so its newest journal file is read from its start, and its lines sent,
-    // and its companion files are read. A journal file that is the one being
+    // so its companion files are read, then its newest journal file from its
+    // start, and its lines sent: a line pairs with a file written before it.
+    // A journal file that is the one being
     // read, or holds what was read of it, is read on instead, so that no line
     // is sent twice; without a journal file, the reader is kept for the file
     // to come back. The journal counts as initialised from then on.
     void read_new_directory();
 
+    // Reads every companion file that changed since it was read last into
+    // its slot, where its event waits for its journal line. Called at every
+    // entry before the journal is read on, so that a line written while no
+    // watch ran, or just after the entry, pairs with its file. Sends no
+    // error: a file that fails now is reported by its own change event.
+    void catch_up_companion_files();
+
     // The state tracker: applies one journal event to the state and this
-    // journal's own fields and returns the event to send, or nothing.
+    // journal's own fields and returns the event to send, or nothing. A line
+    // that waits in a companion-file slot may first send an earlier line
+    // whose twin can no longer come (file_event.hpp).
     std::optional<schema2::JournalEvent> parse_entry(schema2::JournalEvent event);
+
+    // Sends every journal line that has waited in its slot for its
+    // companion-file twin until `now`, past `kLineWaitBound`, alone and with
+    // the state of now. The watcher calls it on its steady clock.
+    void send_overdue_lines(SteadyTime now);
+    // The earliest instant at which a waiting line becomes overdue; nothing
+    // while no line waits.
+    std::optional<SteadyTime> next_line_due() const;
 
     // The snapshot of the state that a result sent now carries: the one sent
     // last while no event has changed the state since.
@@ -113,7 +133,14 @@ private:
     void close_removed_journal_file();
     void read_lines();
     void handle_line(std::string_view line);
-    void read_companion_file(const std::filesystem::path& path, std::string_view name);
+    // Whether a companion file that cannot be read, or holds no valid
+    // event, sends an error.
+    enum class Failures : bool { Sent, Quiet };
+    void read_companion_file(const std::filesystem::path& path, std::string_view name,
+                             Failures failures = Failures::Sent);
+    void read_companion_files(Failures failures);
+    std::optional<schema2::JournalEvent> offer_line(FileEvent& slot, schema2::JournalEvent event);
+    void send_line_of_rewritten_file(schema2::EventKind kind);
     void synthesise_startup_if_running();
     void send_event(schema2::JournalEvent event);
 
@@ -126,7 +153,8 @@ private:
     std::optional<LineReader> reader_;
     std::optional<std::string> current_file_;
 
-    // Pairing of companion files with their journal twins.
+    // Pairing of companion files with their journal twins, and which
+    // version of each file was read last.
     CompanionSlots companion_slots_;
 
     // The tracker: what the journal's events imply. `replaying_` holds while

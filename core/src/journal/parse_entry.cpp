@@ -1,5 +1,6 @@
 // The state tracker: which events wait for a companion-file twin
-// (companion_slots.hpp), and which rules every other event runs. The rules
+// (companion_slots.hpp), which send a waiting twin first because they say its
+// file was rewritten, and which rules every other event runs. The rules
 // live in rules/, one file per area of the state, each listing the kinds it
 // handles; rules/rule_table.hpp gathers them into one table by kind.
 
@@ -16,8 +17,9 @@ std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent 
     // were written long ago.
     if (FileEvent* slot = companion_slots_.twin_slot(event.kind())) {
         if (replaying_) return event;
-        return slot->on_journal(std::move(event));
+        return offer_line(*slot, std::move(event));
     }
+    if (!replaying_) send_line_of_rewritten_file(event.kind());
 
     // Only a kind with rules can change the state.
     rules::Tracked tracked{state_, in_game_, carrier_callsigns_};

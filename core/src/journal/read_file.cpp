@@ -8,14 +8,10 @@
 
 namespace velk_core::journal {
 
-Result<std::string, FileFailure> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
-    auto opened = open_regular_file(path);
-    if (!opened) return std::move(opened).error();
-    const UniqueFd fd = std::move(opened).value();
+namespace {
 
-    struct stat metadata {};
-    if (::fstat(fd.get(), &metadata) != 0) return FileFailure{FileFailure::Kind::System, errno};
-    const auto size = static_cast<std::uint64_t>(metadata.st_size);
+// Reads the open file `fd`, whose metadata says `size` bytes, to its end.
+Result<std::string, FileFailure> read_to_end(const UniqueFd& fd, std::uint64_t size, std::size_t max_bytes) {
     if (size > max_bytes) return FileFailure{FileFailure::Kind::TooLarge};
 
     // Reads straight into the result and never more than one byte past the
@@ -34,6 +30,31 @@ Result<std::string, FileFailure> read_file(const std::filesystem::path& path, st
     }
     contents.resize(length);
     return contents;
+}
+
+}  // namespace
+
+Result<std::string, FileFailure> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+    // With no identity to match, the file is always read.
+    auto read = read_changed_file(path, max_bytes, std::nullopt);
+    if (!read) return std::move(read).error();
+    return std::move((*read)->contents);
+}
+
+Result<std::optional<FileRead>, FileFailure> read_changed_file(const std::filesystem::path& path,
+                                                                std::size_t max_bytes,
+                                                                const std::optional<FileIdentity>& last_read) {
+    auto opened = open_regular_file(path);
+    if (!opened) return std::move(opened).error();
+    const UniqueFd fd = std::move(opened).value();
+
+    struct stat metadata {};
+    if (::fstat(fd.get(), &metadata) != 0) return FileFailure{FileFailure::Kind::System, errno};
+    const FileIdentity identity = identity_of(metadata);
+    if (identity == last_read) return std::optional<FileRead>();
+    auto contents = read_to_end(fd, static_cast<std::uint64_t>(metadata.st_size), max_bytes);
+    if (!contents) return std::move(contents).error();
+    return std::optional<FileRead>(FileRead{std::move(contents).value(), identity});
 }
 
 }  // namespace velk_core::journal

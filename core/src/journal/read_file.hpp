@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "journal/file_identity.hpp"
 #include "journal/regular_file.hpp"
 #include "util/result.hpp"
 
@@ -13,5 +15,19 @@ namespace velk_core::journal {
 // says so at the open or it yields more while being read (a file that grows,
 // or one whose size says nothing, like those of "/proc").
 Result<std::string, FileFailure> read_file(const std::filesystem::path& path, std::size_t max_bytes);
+
+// A file's contents and its identity when it was opened.
+struct FileRead {
+    std::string contents;
+    FileIdentity identity;
+};
+
+// read_file, unless the opened file's identity is `last_read`: then the file
+// holds nothing new, is left unread, and nothing is returned. The identity
+// is taken before the read, so a write that lands during the read makes the
+// next read see a change rather than hide one.
+Result<std::optional<FileRead>, FileFailure> read_changed_file(const std::filesystem::path& path,
+                                                                std::size_t max_bytes,
+                                                                const std::optional<FileIdentity>& last_read);
 
 }  // namespace velk_core::journal

@@ -25,7 +25,7 @@ void JournalWatcher::end_worker() {
 }
 
 void JournalWatcher::add_impl(std::filesystem::path directory) {
-    journal::Journal journal(directory, kPairingWindow, sender_);
+    journal::Journal journal(directory, journal::kPairingWindow, sender_);
     // The journal it replaces, if any, is destroyed here, outside the lock.
     std::optional<journal::Journal> replaced = journals_->insert(directory, std::move(journal));
     if (action_sender_) (void)action_sender_->send(ActionMessage{Action::Watch, std::move(directory)});

@@ -31,9 +31,6 @@
 
 namespace velk_core::watcher {
 
-// How far apart a companion file and its journal twin may be to pair.
-inline constexpr std::chrono::seconds kPairingWindow{5};
-
 class JournalWatcher {
 public:
     // A watcher with no journals, no worker, and `sender` as the output

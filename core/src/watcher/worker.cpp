@@ -42,8 +42,9 @@ enum class Catching { AllFiles, JournalFiles };
 
 // Hands the journal the events that bring it up to date with its directory.
 // Catching up with the journal files alone (what was written while no
-// worker ran), companion files wait for their next change: one written just
-// now would be read twice, once here and once for its event, and sent twice.
+// worker ran), the companion files are left to their own catch-up, which
+// reads a file only while it holds something new
+// (`Journal::catch_up_companion_files`).
 void bring_up_to_date(journal::Journal& journal, Catching catching) {
     run_journal_work(journal, [&] {
         for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
@@ -94,6 +95,7 @@ void Worker::start_journals(const std::stop_token& ending) {
     journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
         if (ending.stop_requested()) return;
         if (journal.initialised()) {
+            run_journal_work(journal, [&] { journal.catch_up_companion_files(); });
             bring_up_to_date(journal, Catching::JournalFiles);  // written while no worker ran: news
         } else {
             run_journal_work(journal, [&] { journal.init(ending); });
@@ -158,6 +160,31 @@ void Worker::read_new_directory(const fs::path& dir) {
     });
 }
 
+void Worker::wait_for_work(concurrency::Select& select) {
+    using Time = std::chrono::steady_clock::time_point;
+    std::optional<Time> deadline = retry_at_;
+    if (line_due_ && (!deadline || *line_due_ < *deadline)) deadline = line_due_;
+    if (!deadline) {
+        select.wait();
+        return;
+    }
+    if (select.wait_until(*deadline)) return;
+    if (retry_at_ && *retry_at_ <= *deadline) retry_refused_watches();
+}
+
+void Worker::send_overdue_lines() {
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> earliest;
+    journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
+        run_journal_work(journal, [&] {
+            journal.send_overdue_lines(now);
+            const auto due = journal.next_line_due();
+            if (due && (!earliest || *due < *earliest)) earliest = due;
+        });
+    });
+    line_due_ = earliest;
+}
+
 void route_event(JournalMap& journals, const Event& event) {
     if (event.attrs.rescan) {
         rescan_every_journal(journals);
@@ -169,6 +196,7 @@ void route_event(JournalMap& journals, const Event& event) {
 void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> batches,
                  concurrency::Receiver<ActionMessage> actions, concurrency::Receiver<StopMessage> stop) {
     contain_failure([&] { start_journals(ending); }, ignore_failure);
+    contain_failure([&] { send_overdue_lines(); }, ignore_failure);
 
     bool running = true;
     bool actions_open = true;
@@ -197,11 +225,8 @@ void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> b
                         }
                     });
                 }
-                if (!retry_at_) {
-                    select.wait();
-                } else if (!select.wait_until(*retry_at_)) {
-                    retry_refused_watches();
-                }
+                wait_for_work(select);
+                send_overdue_lines();
             },
             [](std::string_view) {
                 // The failure had no journal to go to. Memory may come back;

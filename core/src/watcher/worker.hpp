@@ -9,9 +9,11 @@
 // written later arrives as an event. A refused watch fails `prepare`.
 //
 // `run`, on the worker thread, then replays each new journal (`Journal::init`)
-// and brings each journal replayed by an earlier worker up to date: what was
-// written while no worker ran arrives as events. Then it waits on three
-// channels, none of which has priority:
+// and brings each journal replayed by an earlier worker up to date: its
+// companion files changed meanwhile are read into their slots first
+// (`Journal::catch_up_companion_files`), so that what was written while no
+// worker ran arrives as events, each line with its companion file. Then it
+// waits on three channels, none of which has priority:
 // - the stop channel: a message, or every stop sender gone, ends the worker;
 // - the action channel: follow or stop following a directory;
 // - the debounced events: each event, as the file changes it stands for
@@ -26,6 +28,11 @@
 //   every batch and on a schedule: 1 s later, then at doubling intervals up
 //   to 16 s. A batch of the watcher's own errors (its event loop ended)
 //   becomes one error result of every journal.
+// The wait also ends when a refused watch is due to be tried again, or when
+// a journal line that waits for its companion-file twin becomes overdue
+// (`Journal::next_line_due`); after every message or such wake-up the
+// overdue lines are sent (`Journal::send_overdue_lines`). While no line
+// waits and no watch is refused, the worker sleeps until a message comes.
 // A stop request (from the JournalWatcher ending it) cuts a replay short
 // between two lines and skips the journals not yet replayed; the journal is
 // then replayed by the next worker. No exception ends the worker: one that
@@ -38,6 +45,7 @@
 #include <stop_token>
 
 #include "concurrency/channel.hpp"
+#include "concurrency/select.hpp"
 #include "util/result.hpp"
 #include "watcher/action.hpp"
 #include "watcher/debouncer.hpp"
@@ -76,6 +84,8 @@ private:
     void update_watches();
     void retry_refused_watches();
     void read_new_directory(const std::filesystem::path& dir);
+    void wait_for_work(concurrency::Select& select);
+    void send_overdue_lines();
 
     std::shared_ptr<JournalMap> journals_;
     Debouncer debouncer_;
@@ -83,6 +93,9 @@ private:
     // The next try of a refused watch, and the wait after it.
     std::optional<std::chrono::steady_clock::time_point> retry_at_;
     std::chrono::seconds retry_delay_ = kRetryFirst;
+    // When the first journal line waiting for its companion file becomes
+    // overdue.
+    std::optional<std::chrono::steady_clock::time_point> line_due_;
 };
 
 // Hands one debounced event to the journals of its directories, as the file

@@ -1,0 +1,29 @@
+#pragma once
+// Which file, and which version of it, a read saw: the device and inode tell
+// the file, its size and modification time (in nanoseconds) the version. A
+// companion file whose identity is still that of its last read holds nothing
+// new and is not read again.
+
+#include <sys/stat.h>
+
+#include <cstdint>
+
+namespace velk_core::journal {
+
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+inline FileIdentity identity_of(const struct stat& metadata) {
+    return FileIdentity{static_cast<std::uint64_t>(metadata.st_dev), static_cast<std::uint64_t>(metadata.st_ino),
+                        static_cast<std::int64_t>(metadata.st_size),
+                        static_cast<std::int64_t>(metadata.st_mtim.tv_sec) * 1'000'000'000 +
+                            static_cast<std::int64_t>(metadata.st_mtim.tv_nsec)};
+}
+
+}  // namespace velk_core::journal
