@@ -222,9 +222,9 @@ TEST_F(CompanionFilesAtEntry, AFileWrittenBeforeTheEntryPairsWithALineAfterIt) {
     append_file(dir / kJournal, nav_route_line(7));
     notify(kJournal);
     EXPECT_TRUE(routes_sent().empty());
-    // Another size: a rewrite within one tick of the file system's clock
-    // keeps the modification time.
-    write_file(dir / "NavRoute.json", nav_route_file("2025-01-02T10:10:17.5Z"));
+    // As many bytes, as a rewrite within one tick of the file system's clock
+    // may keep its size and time too: the contents tell.
+    write_file(dir / "NavRoute.json", nav_route_file("2025-01-02T10:10:17Z"));
     notify("NavRoute.json");
     EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0});
 }

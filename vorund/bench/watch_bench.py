@@ -9,7 +9,7 @@ over temporary journal directories:
     commonest kinds; with a late-game state (the file's session prefix
     replayed first, then the lines appended) and with the start state (only
     lines that leave the state alone appended); beside orjson.loads and
-    json.loads of the same lines (those that give a result);
+    json.loads of the same lines;
   * CPU time of the watcher's threads per event, while they read the lines;
   * bytes per waiting result: RSS growth while a backlog of results waits
     unread, divided by the backlog, and RSS once the backlog has drained;
@@ -49,8 +49,8 @@ except ImportError:  # the comparison is left out
     orjson = None
 
 JOURNAL_NAME = "Journal.2024-05-01T180411.01.log"
-# Kinds that wait for their companion file's twin: appended alone they give
-# no result.
+# Kinds that wait for their companion file's twin: appended alone they
+# arrive once they have waited for it a second.
 HELD_KINDS = {"Market", "Shipyard", "NavRoute", "Outfitting", "FCMaterials", "ModuleInfo"}
 # Kinds written by a return from the main menu; they reset parts of the state.
 GAME_LOAD_KINDS = {"Commander", "Materials", "Rank", "Progress", "Reputation", "EngineerProgress", "LoadGame",
@@ -59,8 +59,9 @@ US = 1e6
 PAGE_SIZE = os.sysconf("SC_PAGE_SIZE")
 
 
-def gives_result(line):
-    """Whether the line, appended alone, gives a result."""
+def arrives_at_once(line):
+    """Whether the line, appended alone, arrives without waiting for a
+    companion file."""
     return sample_journal.event_name(line) not in HELD_KINDS
 
 
@@ -140,10 +141,11 @@ class FollowedJournal:
         results now waiting."""
         before = other_threads_cpu_seconds()
         self.append(lines)
-        time.sleep(0.3)
+        # A line that waits for its companion file goes out after a second.
+        time.sleep(0.3 if all(arrives_at_once(line) for line in lines) else 1.3)
         wait_until_idle()
         spent = other_threads_cpu_seconds() - before
-        return spent, sum(1 for line in lines if gives_result(line))
+        return spent, len(lines)
 
     def drain(self, count):
         """Takes `count` waiting results in a normal loop, each dropped before
@@ -189,7 +191,7 @@ def loads_per_line(loads, lines):
 def backlog(journal, lines, count):
     """RSS growth per waiting result for a backlog of `count` results, and
     RSS before, with the backlog, and after it drained."""
-    source = [line for line in lines if gives_result(line)]
+    source = [line for line in lines if arrives_at_once(line)]
     backlog_lines = (source * (count // len(source) + 1))[:count]
     gc.collect()
     before = rss_bytes()
@@ -315,7 +317,7 @@ def start_up(first_lines, rounds):
 
 
 def delays(journal, lines, samples):
-    source = [line for line in lines if gives_result(line)]
+    source = [line for line in lines if arrives_at_once(line)]
     found = []
     for index in range(samples):
         time.sleep(random.uniform(0.01, 0.05))
@@ -349,17 +351,16 @@ def report_rows(title, journal, sets, options):
     print(title)
     for name, lines in sets:
         rounds = collections.defaultdict(list)
-        # The yardsticks read the lines that give a result: the others (a
-        # kind waiting for its companion file) cost watch() nothing.
-        giving = [line for line in lines if gives_result(line)]
+        # Every line gives a result (one waiting for its companion file
+        # after a second), so the yardsticks read them all.
         for _ in range(options.rounds):
             wall, cpu, worker = per_event(journal, lines, options.chunk)
             rounds["wall"].append(wall)
             rounds["cpu"].append(cpu)
             rounds["worker"].append(worker)
-            rounds["json"].append(loads_per_line(json.loads, giving))
+            rounds["json"].append(loads_per_line(json.loads, lines))
             if orjson:
-                rounds["orjson"].append(loads_per_line(orjson.loads, giving))
+                rounds["orjson"].append(loads_per_line(orjson.loads, lines))
                 rounds["ratio"].append(wall / rounds["orjson"][-1])
         mean_bytes = sum(len(line.encode("utf-8")) for line in lines) / len(lines)
         print(f"  {name}: {len(lines)} lines of {mean_bytes:.0f} bytes on average")

@@ -1,11 +1,14 @@
 #pragma once
 // Which file, and which version of it, a read saw: the device and inode tell
-// the file, its size and modification time (in nanoseconds) the version. A
-// companion file whose identity is still that of its last read holds nothing
-// new and is not read again.
+// the file; its size, modification time (in nanoseconds) and a hash of what
+// was read tell the version. The contents count because a file written again
+// with as many bytes within one tick of the file system's clock keeps its
+// size and time. A companion file whose identity is still that of its last
+// read holds nothing new.
 
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace velk_core::journal {
@@ -15,6 +18,7 @@ struct FileIdentity {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t modified_ns = 0;
+    std::size_t contents_hash = 0;
 
     bool operator==(const FileIdentity&) const = default;
 };

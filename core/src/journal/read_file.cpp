@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 
 namespace velk_core::journal {
 
@@ -50,10 +51,11 @@ Result<std::optional<FileRead>, FileFailure> read_changed_file(const std::filesy
 
     struct stat metadata {};
     if (::fstat(fd.get(), &metadata) != 0) return FileFailure{FileFailure::Kind::System, errno};
-    const FileIdentity identity = identity_of(metadata);
-    if (identity == last_read) return std::optional<FileRead>();
     auto contents = read_to_end(fd, static_cast<std::uint64_t>(metadata.st_size), max_bytes);
     if (!contents) return std::move(contents).error();
+    FileIdentity identity = identity_of(metadata);
+    identity.contents_hash = std::hash<std::string>{}(*contents);
+    if (identity == last_read) return std::optional<FileRead>();
     return std::optional<FileRead>(FileRead{std::move(contents).value(), identity});
 }
 

@@ -22,10 +22,10 @@ struct FileRead {
     FileIdentity identity;
 };
 
-// read_file, unless the opened file's identity is `last_read`: then the file
-// holds nothing new, is left unread, and nothing is returned. The identity
-// is taken before the read, so a write that lands during the read makes the
-// next read see a change rather than hide one.
+// read_file, unless the file's identity is `last_read`: then the file holds
+// nothing new and nothing is returned. Its metadata is taken before the
+// read, so a write that lands during the read makes the next read see a
+// change rather than hide one.
 Result<std::optional<FileRead>, FileFailure> read_changed_file(const std::filesystem::path& path,
                                                                 std::size_t max_bytes,
                                                                 const std::optional<FileIdentity>& last_read);
