@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,69 @@ TEST_F(JournalFileChanges, TheCurrentJournalReplacedIsReadOnOrFromItsStart) {
         EXPECT_EQ(JournalProbe::state(t.journal()).FID, c.fid);
         EXPECT_EQ(t.journal().current_file(), kFirst);
     }
+}
+
+// A line appended to the current journal file, then the file replaced
+// before the reader looked, with the changes the watcher reports: the line
+// is the old file's, and comes before anything of the file that follows.
+TEST_F(JournalFileChanges, TheLinesLeftInAJournalFileComeBeforeTheFileThatReplacesIt) {
+    const std::string history = fileheader_line() + commander_line("A");
+    const std::string other = fileheader_line(60) + commander_line("B") + music_line("x");
+    using Kind = FileChange::Kind;
+    struct Case {
+        const char* name;
+        std::function<void(FollowedDir&)> change;
+        std::vector<std::pair<Kind, const char*>> reported;
+        Strings expected;
+        std::optional<std::string> current;
+    };
+    const Case cases[] = {
+        {"renamed over by another file", [&](auto& t) { t.put_by_rename(kFirst, other); },
+         {{Kind::MovedIn, kFirst}}, {"Music:left", "Fileheader", "Commander", "Music:x"}, kFirst},
+        {"renamed over by a copy that holds the line",
+         [&](auto& t) { t.put_by_rename(kFirst, history + music_line("left") + music_line("synced")); },
+         {{Kind::MovedIn, kFirst}}, {"Music:left", "Music:synced"}, kFirst},
+        {"removed and written anew",
+         [&](auto& t) {
+             std::filesystem::remove(t.dir / kFirst);
+             write_file(t.dir / kFirst, other);
+         },
+         {{Kind::Modified, kFirst}, {Kind::Removed, kFirst}, {Kind::Created, kFirst}, {Kind::Modified, kFirst}},
+         {"Music:left", "Fileheader", "Commander", "Music:x"}, kFirst},
+        {"removed, and a short-lived file made under its name",
+         [&](auto& t) {
+             std::filesystem::remove(t.dir / kFirst);
+             write_file(t.dir / kFirst, other);
+             std::filesystem::remove(t.dir / kFirst);
+         },
+         {{Kind::Modified, kFirst}, {Kind::Removed, kFirst}, {Kind::Created, kFirst}, {Kind::Removed, kFirst}},
+         {"Music:left"}, kFirst},
+        {"a newer journal file made", [&](auto& t) { write_file(t.dir / kSecond, other); },
+         {{Kind::Created, kSecond}, {Kind::Modified, kSecond}}, {"Music:left", "Fileheader", "Commander", "Music:x"},
+         kSecond},
+        {"a newer journal file renamed into place", [&](auto& t) { t.put_by_rename(kSecond, other); },
+         {{Kind::MovedIn, kSecond}}, {"Music:left", "Fileheader", "Commander", "Music:x"}, kSecond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FollowedDir t;
+        t.start();
+        append_file(t.dir / kFirst, music_line("left"));
+        c.change(t);
+        for (const auto& [kind, name] : c.reported) t.journal().handle_event(FileChange{kind, t.dir / name});
+        EXPECT_EQ(t.sent_now(), c.expected);
+        EXPECT_EQ(t.journal().current_file(), c.current);
+    }
+}
+
+TEST_F(JournalFileChanges, AJournalFileRewrittenInPlaceBeforeANewerOneGivesNoneOfItsNewBytes) {
+    start();
+    // The old file no longer holds what was read: what stands beyond it now
+    // is no line of that file.
+    write_file(dir / kFirst, fileheader_line(60) + commander_line("rewritten") + music_line("not sent"));
+    write_file(dir / kSecond, fileheader_line(120) + music_line("newer"));
+    journal().handle_event(moved_in_event(dir / kSecond));
+    EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Music:newer"}));
 }
 
 TEST_F(JournalFileChanges, ARemovedJournalFileHasItsLastLinesReadAndIsLetGo) {

@@ -251,16 +251,20 @@ TEST_F(JournalReader, InitWorksOnce) {
     EXPECT_EQ(JournalProbe::state(journal()).FID, "first");
 }
 
-TEST_F(JournalReader, ADirectoryThatIsNotThereYetIsTriedAgain) {
+TEST_F(JournalReader, ADirectoryThatIsNotThereYetIsLookedAtAgainAtTheNextStart) {
     JournalUnderTest later(dir / "later", proc.path());
     later.journal.init();
     EXPECT_FALSE(later.journal.initialised());
 
     std::filesystem::create_directory(dir / "later");
     write_file(dir / "later" / kFirst, commander_line("found"));
+    later.journal.init();  // the same start: the watches report the directory
+    EXPECT_FALSE(later.journal.initialised());
+    later.journal.note_replay_end();  // the next start
     later.journal.init();
     EXPECT_TRUE(later.journal.initialised());
     EXPECT_EQ(JournalProbe::state(later.journal).FID, "found");
+    EXPECT_EQ(sent(later.output), Strings{"Commander"}) << "made after the note: news";
 }
 
 TEST_F(JournalReader, APathThatIsAFileIsNoDirectory) {

@@ -105,14 +105,13 @@ TEST_F(JournalStartUp, IsTheFirstResultAndComesOnlyOnce) {
     EXPECT_EQ(sent(under_test.output), (Strings{"StartUp", "Music:live"}));
 }
 
-TEST_F(JournalStartUp, AStoppedReplayIsForgottenAndDoneAgainByTheNextInit) {
+TEST_F(JournalStartUp, AStoppedReplaySendsItOnlyOnceTheNextInitEndsIt) {
     proc.add_game(4242, me());
     write_file(dir / kJournal, fileheader_line() + commander_line("F7"));
     std::stop_source stop;
     stop.request_stop();
     under_test.journal.init(stop.get_token());
     EXPECT_FALSE(under_test.journal.initialised());
-    EXPECT_FALSE(under_test.journal.current_file().has_value());
     EXPECT_TRUE(sent(under_test.output).empty());
 
     under_test.journal.init();

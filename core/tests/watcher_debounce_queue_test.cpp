@@ -23,6 +23,8 @@ Event create(const char* path) { return event_of(EventCategory::Create, EventDet
 Event modify(const char* path) { return event_of(EventCategory::Modify, EventDetail::Data, {path}); }
 Event metadata(const char* path) { return event_of(EventCategory::Modify, EventDetail::Metadata, {path}); }
 Event remove(const char* path) { return event_of(EventCategory::Remove, EventDetail::File, {path}); }
+Event create_dir(const char* path) { return event_of(EventCategory::Create, EventDetail::Folder, {path}); }
+Event remove_dir(const char* path) { return event_of(EventCategory::Remove, EventDetail::Folder, {path}); }
 Event moved_from(const char* path, std::uint32_t tracker) {
     return event_of(EventCategory::Modify, EventDetail::RenameFrom, {path}, tracker);
 }
@@ -57,9 +59,18 @@ TEST(DebounceQueueTest, FoldsPairsAndDropsAsTheRulesSay) {
         {"a write after a removal is news of its own",
          {modify("/d/a"), remove("/d/a"), modify("/d/a")},
          {R"(Modify(Data) ["/d/a"])", R"(Remove(File) ["/d/a"])", R"(Modify(Data) ["/d/a"])"}},
-        {"a file created and removed unseen leaves nothing",
+        {"a file created and removed unseen costs a look",
          {create("/d/a"), modify("/d/a"), remove("/d/a"), modify("/d/b")},
-         {R"(Modify(Data) ["/d/b"])"}},
+         {R"(Create(File) ["/d/a"])", R"(Modify(Data) ["/d/a"])", R"(Remove(File) ["/d/a"])",
+          R"(Modify(Data) ["/d/b"])"}},
+        {"a removal after a creation keeps the write before both",
+         {modify("/d/a"), remove("/d/a"), create("/d/a"), remove("/d/a")},
+         {R"(Modify(Data) ["/d/a"])", R"(Remove(File) ["/d/a"])", R"(Create(File) ["/d/a"])",
+          R"(Remove(File) ["/d/a"])"}},
+        {"a directory removed and made again, twice, keeps every event",
+         {remove_dir("/d"), create_dir("/d"), remove_dir("/d"), create_dir("/d")},
+         {R"(Remove(Folder) ["/d"])", R"(Create(Folder) ["/d"])", R"(Remove(Folder) ["/d"])",
+          R"(Create(Folder) ["/d"])"}},
         {"the two halves of a rename become one event",
          {moved_from("/d/a.tmp", 7), moved_to("/d/a", 7)},
          {R"(Modify(Name(Both)) ["/d/a.tmp", "/d/a"] tracker 7)"}},

@@ -1,8 +1,12 @@
 #include "journal/journal.hpp"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "journal/journal_file_name.hpp"
 #include "journal/process_linux.hpp"
@@ -34,20 +38,27 @@ bool is_newer_journal_file(const std::string& name, const std::optional<std::str
     return !than || name > *than;
 }
 
-// The newest regular journal file in the directory; an unlistable directory
-// has none, an unreadable entry is skipped. A directory or FIFO under a
-// journal file's name is no journal file.
-std::optional<std::string> newest_journal_file(const fs::path& dir) {
-    std::optional<std::string> newest;
+// The regular journal files in the directory newer than `than`, oldest
+// first; an unlistable directory has none, an unreadable entry is skipped.
+// A directory or FIFO under a journal file's name is no journal file.
+std::vector<std::string> journal_files_newer_than(const fs::path& dir, const std::optional<std::string>& than) {
+    std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().native();
         if (!json::is_valid_utf8(name) || !is_journal_file_name(name)) continue;
-        if (!is_newer_journal_file(name, newest)) continue;
+        if (!is_newer_journal_file(name, than)) continue;
         std::error_code type_error;
-        if (entry->is_regular_file(type_error)) newest = std::move(name);
+        if (entry->is_regular_file(type_error)) names.push_back(std::move(name));
     }
-    return newest;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> newest_journal_file(const fs::path& dir) {
+    std::vector<std::string> names = journal_files_newer_than(dir, std::nullopt);
+    if (names.empty()) return std::nullopt;
+    return std::move(names.back());
 }
 
 // Reads lines until none is complete, handing each to `on_line` and telling
@@ -112,10 +123,14 @@ Journal::Journal(fs::path directory, std::chrono::nanoseconds window, OutputSend
       proc_root_(std::move(proc_root)) {}
 
 void Journal::note_replay_end() {
-    reader_.reset();
-    current_file_.reset();
-    replay_end_noted_ = true;
     std::error_code error;
+    if (replay_end_noted_) {
+        // Every line written after the first note is news, whatever a later
+        // start finds: a directory made since holds nothing of the replay.
+        directory_made_after_note_ = !directory_at_note_ && fs::is_directory(dir_, error);
+        return;
+    }
+    replay_end_noted_ = true;
     directory_at_note_ = fs::is_directory(dir_, error);
     if (!directory_at_note_) return;
     current_file_ = newest_journal_file(dir_);
@@ -132,12 +147,13 @@ void Journal::note_replay_end() {
 void Journal::init(std::stop_token stop) {
     if (initialised_) return;
     if (!replay_end_noted_) note_replay_end();
-    replay_end_noted_ = false;
-    if (!directory_at_note_) return;
-    if (!replay_noted_file(stop)) {
-        forget_replay();
+    if (!directory_at_note_) {
+        if (directory_made_after_note_) read_new_directory();
         return;
     }
+    // A replay cut short keeps what it replayed and where it stood: the
+    // next call goes on to the same note.
+    if (!replay_noted_file(stop)) return;
     synthesise_startup_if_running();
     initialised_ = true;
     catch_up_companion_files();
@@ -147,12 +163,15 @@ void Journal::init(std::stop_token stop) {
         reader_->lift_read_limit();
         read_appended_lines();
     }
-    take_up_newer_journal_file();
+    take_up_newer_journal_files();
 }
 
-void Journal::take_up_newer_journal_file() {
-    const auto newest = newest_journal_file(dir_);
-    if (newest && is_newer_journal_file(*newest, current_file_) && open_journal_file(*newest)) read_lines();
+void Journal::take_up_newer_journal_files() {
+    // Each one made since the note is news from its start, as the game
+    // wrote them: oldest first.
+    for (const std::string& name : journal_files_newer_than(dir_, current_file_)) {
+        if (open_journal_file(name)) read_lines();
+    }
 }
 
 bool Journal::replay_noted_file(const std::stop_token& stop) {
@@ -172,16 +191,6 @@ bool Journal::replay_noted_file(const std::stop_token& stop) {
             if (event) (void)parse_entry(std::move(event).value());
         },
         [] {}, ignore_failure, stop);
-}
-
-void Journal::forget_replay() {
-    reader_.reset();
-    current_file_.reset();
-    replay_end_noted_ = false;
-    carrier_callsigns_.clear();
-    state_ = state::GameState{};
-    in_game_ = false;
-    snapshots_.mark_changed();
 }
 
 void Journal::synthesise_startup_if_running() {
@@ -282,16 +291,24 @@ void Journal::on_new_journal_entry(const std::string& name, bool read_now) {
 bool Journal::open_journal_file(const std::string& name) {
     auto opened = LineReader::open(dir_ / name);
     if (!opened) return false;
+    read_rest_of_open_file();
     reader_ = std::move(opened).value();
     current_file_ = name;
     return true;
 }
 
+void Journal::read_rest_of_open_file() {
+    // Written before reading moves on, so news; a file rewritten in place
+    // holds none of it.
+    if (reader_ && reader_->holds_what_was_read()) read_lines();
+}
+
 void Journal::read_appended_lines() {
     if (!reader_) return;
     // The game only appends, but a file cut short, rewritten or put in
-    // place of the open one must not hide its lines.
-    (void)reader_->follow(dir_ / *current_file_);
+    // place of the open one must not hide its lines, nor the lines left in
+    // the file it replaced.
+    (void)reader_->follow(dir_ / *current_file_, [this] { read_rest_of_open_file(); });
     read_lines();
 }
 

@@ -8,6 +8,10 @@
 // clone of the output channel; nothing is returned. A Journal has no lock of
 // its own: the watcher calls it under the journal map's shard lock.
 //
+// Whenever reading leaves one journal file for another (a newer file, or
+// another file under the same name), the complete lines that remain in the
+// file it leaves are read first: they were written before the switch.
+//
 // Only regular files are read, and they are opened without waiting
 // (regular_file.hpp); a journal line or companion file beyond the limits
 // (line_reader.hpp, read_errors.hpp) is one error, not a heap exhausted.
@@ -49,19 +53,24 @@ public:
     // now and how long it is. The watcher calls it once the directory is
     // watched, before its start returns, so that what the journal held then
     // feeds the state and every line written later arrives as an event.
-    // Forgets an earlier note and what was read.
+    // The first note holds for good: a later call (at a later start) keeps
+    // it and only looks whether a directory missing at the note is there
+    // now, all of whose lines are then news to `init`.
     void note_replay_end();
 
-    // Replays the noted journal file (noted now if no note waits) up to the
-    // noted length into the state without sending anything, then
+    // Replays the noted journal file (noted now if no note was taken) up to
+    // the noted length into the state without sending anything, then
     // synthesises a StartUp event when a commander was left in the game and
     // the game still runs. Then reads the companion files into their slots
-    // (`catch_up_companion_files`), reads on, sending what was written since
-    // the note, and takes up a newer journal file made meanwhile, read from
-    // its start. Does its work once; a directory that did not exist at the note
-    // is left to `read_new_directory`, and tried again at the next call.
-    // A stop requested through `stop` ends the replay between two lines and
-    // forgets what it had read, so that the next call starts afresh.
+    // (`catch_up_companion_files`) and reads on, sending what was written
+    // since the note (first what the noted file holds beyond the noted
+    // length, should another file have taken its name), and takes up each
+    // newer journal file made meanwhile, in name order, each read from its
+    // start. Does its work once. A directory that did not exist at the note
+    // is left to `read_new_directory`, unless a later note found it: then it
+    // is read as new here. A stop requested through `stop` ends the replay
+    // between two lines; what it replayed, where it stood and the note are
+    // kept, and the next call goes on from there.
     void init(std::stop_token stop = {});
 
     // Handles one change of a file in `dir`:
@@ -72,7 +81,8 @@ public:
     //   first modification;
     // - a change of the current journal file, or a new file under its name,
     //   reads its new lines: from where reading stopped while the file holds
-    //   what was read, else from its start;
+    //   what was read, else from its start (after the lines left in the file
+    //   it replaces);
     // - a companion file that is modified or renamed into place is read,
     //   unless it is still the version read last into its slot;
     // - the current journal file removed (or moved away) has its last lines
@@ -125,10 +135,10 @@ public:
 
 private:
     bool replay_noted_file(const std::stop_token& stop);
-    void take_up_newer_journal_file();
-    void forget_replay();
+    void take_up_newer_journal_files();
     void on_new_journal_entry(const std::string& name, bool read_now);
     bool open_journal_file(const std::string& name);
+    void read_rest_of_open_file();
     void read_appended_lines();
     void close_removed_journal_file();
     void read_lines();
@@ -164,10 +174,11 @@ private:
     bool in_game_ = false;
     bool initialised_ = false;
     bool replaying_ = false;
-    // What `note_replay_end` found: whether a note waits for `init`, and
-    // whether the directory existed then.
+    // What `note_replay_end` found: whether the note was taken, whether the
+    // directory existed then, and whether a later look found it made since.
     bool replay_end_noted_ = false;
     bool directory_at_note_ = false;
+    bool directory_made_after_note_ = false;
     // What the results carry of `state_`.
     state::Snapshots snapshots_;
 

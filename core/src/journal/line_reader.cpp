@@ -141,7 +141,7 @@ std::optional<std::uint64_t> LineReader::file_length() const {
     return static_cast<std::uint64_t>(open_file.st_size);
 }
 
-LineReader::Continuity LineReader::follow(const std::filesystem::path& path) {
+LineReader::Continuity LineReader::follow(const std::filesystem::path& path, const std::function<void()>& leaving) {
     if (reads_file_at(path)) {
         if (fingerprint_.matches(fd_.get())) return Continuity::ReadOn;
         if (::lseek(fd_.get(), 0, SEEK_SET) != 0) return Continuity::ReadOn;  // a regular file always seeks
@@ -152,6 +152,7 @@ LineReader::Continuity LineReader::follow(const std::filesystem::path& path) {
     auto opened = open_regular_file(path);
     if (!opened) return Continuity::ReadOn;
     UniqueFd other = std::move(opened).value();
+    if (leaving) leaving();
     if (fingerprint_.matches(other.get()) &&
         ::lseek(other.get(), static_cast<off_t>(offset()), SEEK_SET) == static_cast<off_t>(offset())) {
         fd_ = std::move(other);

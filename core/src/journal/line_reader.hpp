@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -63,7 +64,14 @@ public:
     // it came there), reading goes on from where it stopped; otherwise the
     // reader starts over at its start and forgets an unfinished line. A path
     // that names no readable regular file leaves the reader on its open file.
-    Continuity follow(const std::filesystem::path& path);
+    // Before the reader leaves its open file for another one, it calls
+    // `leaving`, which may read on from the open file: the lines that remain
+    // in it are not the other file's to give.
+    Continuity follow(const std::filesystem::path& path, const std::function<void()>& leaving = {});
+
+    // Whether the open file still holds what was read where it was read
+    // (read_fingerprint.hpp): only then does what follows it belong to it.
+    bool holds_what_was_read() const { return fingerprint_.matches(fd_.get()); }
 
     // Whether `path` names the open file.
     bool reads_file_at(const std::filesystem::path& path) const;

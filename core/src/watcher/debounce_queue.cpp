@@ -46,14 +46,6 @@ void DebounceQueue::add(Event event, Clock::time_point seen) {
     if (found != groups_.end()) {
         std::vector<Pending>& events = found->second.events;
         if (is_data_or_metadata(event.kind) && folds_into(events, event.kind)) return;
-        if (event.kind.is_remove()) {
-            const bool created_while_waiting = std::any_of(
-                events.begin(), events.end(), [](const Pending& p) { return p.event.event.kind.is_create(); });
-            if (created_while_waiting) {
-                groups_.erase(found);
-                return;
-            }
-        }
     } else {
         found = groups_.emplace(event.paths.front(), Group{seen, {}}).first;
     }

@@ -10,8 +10,10 @@
 //   likewise folds into Modify(Metadata). A creation and the modification
 //   that follows it are both kept, in that order, so a reader that opens a
 //   new file on its creation also learns that it has contents to read.
-// - Remove of a path whose waiting group holds a creation drops the group and
-//   the removal: the file came and went unseen.
+// - Nothing is dropped: a removal keeps every event of its path before it,
+//   even when a creation came between. A file that came and went unseen
+//   costs the reader a look; a write before it, or a directory removed and
+//   made again, must still reach the reader.
 // - Modify(RenameTo) whose tracker matches a waiting Modify(RenameFrom) turns
 //   that event into Modify(RenameBoth) with paths [from, to], in the place and
 //   with the time of the RenameFrom.

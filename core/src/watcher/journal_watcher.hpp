@@ -10,11 +10,12 @@
 //   watcher.stop(false);
 //
 // `start` replaces the control channels and ends the worker before it (a
-// replay it is in stops at the next line and is done again by the new one);
-// journals already replayed are not replayed again. Dropping a JournalWatcher
-// ends its worker the same way and waits for it. The worker never needs the
-// caller's thread or its locks, so the wait is short: a line, a batch of
-// file changes, and the directory watcher's threads.
+// replay it is in stops at the next line, and the new one goes on with it
+// from there, up to where the first start noted its end); journals already
+// replayed are not replayed again. Dropping a JournalWatcher ends its worker
+// the same way and waits for it. The worker never needs the caller's thread
+// or its locks, so the wait is short: a line, a batch of file changes, and
+// the directory watcher's threads.
 
 #include <chrono>
 #include <filesystem>

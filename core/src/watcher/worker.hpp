@@ -4,9 +4,10 @@
 // JournalWatcher::start makes a Worker around the debounced watcher (200 ms
 // time-out, ticking every 50 ms) and, on the caller's thread, calls `prepare`:
 // every journal directory is watched, and each journal not yet replayed
-// notes where its replay ends (`Journal::note_replay_end`), so that what
-// the journal held when `start` returned feeds the state and every line
-// written later arrives as an event. A refused watch fails `prepare`.
+// notes where its replay ends (`Journal::note_replay_end`, which keeps the
+// note of the first start), so that what the journal held when the first
+// `start` returned feeds the state and every line written later arrives as
+// an event. A refused watch fails `prepare`.
 //
 // `run`, on the worker thread, then replays each new journal (`Journal::init`)
 // and brings each journal replayed by an earlier worker up to date: its
@@ -34,8 +35,9 @@
 // overdue lines are sent (`Journal::send_overdue_lines`). While no line
 // waits and no watch is refused, the worker sleeps until a message comes.
 // A stop request (from the JournalWatcher ending it) cuts a replay short
-// between two lines and skips the journals not yet replayed; the journal is
-// then replayed by the next worker. No exception ends the worker: one that
+// between two lines and skips the journals not yet replayed; the next worker
+// goes on with that replay from where it stopped, up to the same note. No
+// exception ends the worker: one that
 // escapes a journal's work becomes an error result of that journal.
 
 #include <chrono>
