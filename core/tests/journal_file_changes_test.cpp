@@ -20,9 +20,6 @@ namespace {
 using namespace velk_test;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kFirst = "Journal.2025-01-02T101010.01.log";
-constexpr const char* kSecond = "Journal.2025-01-02T101010.02.log";
-constexpr const char* kOlder = "Journal.2024-12-31T101010.01.log";
 
 // A journal over a scratch directory, with a "/proc" where no game runs.
 struct FollowedDir {

@@ -14,8 +14,6 @@ namespace {
 using namespace velk_test;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kFirst = "Journal.2025-01-02T101010.01.log";
-constexpr const char* kSecond = "Journal.2025-01-02T101010.02.log";
 constexpr const char* kInvalidUtf8 = "error:stream did not contain valid UTF-8";
 
 class JournalReader : public ::testing::Test {

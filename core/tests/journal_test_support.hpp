@@ -30,6 +30,12 @@ private:
     fs::path path_;
 };
 
+// Journal file names in the order the game makes them; the older one sorts
+// before them all.
+inline constexpr const char* kFirst = "Journal.2025-01-02T101010.01.log";
+inline constexpr const char* kSecond = "Journal.2025-01-02T101010.02.log";
+inline constexpr const char* kOlder = "Journal.2024-12-31T101010.01.log";
+
 void write_file(const fs::path& path, std::string_view bytes);
 void append_file(const fs::path& path, std::string_view bytes);
 

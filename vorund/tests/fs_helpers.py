@@ -26,6 +26,21 @@ def inotify_watches(path):
     return False
 
 
+def read_offset(path, deleted=False):
+    """Where this process reads the file `path` now (its `pos` in fdinfo), or
+    None; with `deleted`, the file that was under the name."""
+    link = str(path) + " (deleted)" if deleted else str(path)
+    for fd in os.listdir("/proc/self/fd"):
+        try:
+            if os.readlink(f"/proc/self/fd/{fd}") != link:
+                continue
+            with open(f"/proc/self/fdinfo/{fd}") as info:
+                return int(info.readline().split()[1])
+        except OSError:
+            continue
+    return None
+
+
 def wait_until_watched(path, timeout=10.0):
     deadline = time.monotonic() + timeout
     while not inotify_watches(path):
@@ -57,6 +72,19 @@ def describe(result):
     if event["event"] == "Music":
         return f"Music:{event['MusicTrack']}"
     return event["event"]
+
+
+def take_events(watcher, count, timeout=5.0):
+    """The next `count` event dicts, or fewer if they do not come in time."""
+    got = []
+    deadline = time.monotonic() + timeout
+    while len(got) < count:
+        result = next_result(watcher, max(0.0, deadline - time.monotonic()))
+        if result is None:
+            break
+        assert isinstance(result, tuple), result
+        got.append(result[1])
+    return got
 
 
 def take(watcher, count, timeout=5.0):

@@ -5,7 +5,7 @@ import time
 
 import _native_watcher as nw
 from conftest import journal_line
-from fs_helpers import next_result
+from fs_helpers import take_events
 
 STATION = {"MarketID": 128151288, "StationName": "George Lucas", "StationType": "Coriolis", "StarSystem": "Leesti"}
 ITEMS = [{"id": 128049202, "Name": "$hydrogenfuel_name;", "Name_Localised": "Hydrogen Fuel",
@@ -24,19 +24,6 @@ def write_market_file(journal_dir, timestamp="2024-01-01T00:00:10Z"):
                                                            "Items": ITEMS}))
 
 
-def events(watcher, count, timeout=5.0):
-    """The next `count` event dicts, or fewer if they do not come in time."""
-    got = []
-    deadline = time.monotonic() + timeout
-    while len(got) < count:
-        result = next_result(watcher, max(0.0, deadline - time.monotonic()))
-        if result is None:
-            break
-        assert isinstance(result, tuple), result
-        got.append(result[1])
-    return got
-
-
 def test_a_route_plotted_and_cleared_at_once_gives_the_route_then_the_clear(journal_dir, running_watcher):
     # Both writes of NavRoute.json fall within one debounce time-out: read
     # once, it already holds the clear, and the route's line has no twin left.
@@ -45,7 +32,7 @@ def test_a_route_plotted_and_cleared_at_once_gives_the_route_then_the_clear(jour
     time.sleep(0.05)
     journal_dir.write_companion("NavRoute.json", journal_line("NavRouteClear", "2024-01-01T00:00:10Z", Route=[]))
     journal_dir.append(journal_line("NavRouteClear", "2024-01-01T00:00:10Z", Route=[]))
-    got = events(running_watcher, 3, timeout=3.0)
+    got = take_events(running_watcher, 3, timeout=3.0)
     assert [event["event"] for event in got] == ["NavRoute", "NavRouteClear"]
 
 
@@ -54,7 +41,7 @@ def test_a_market_file_written_before_the_entry_pairs_with_its_line_after_it(jou
     with nw.Watcher([journal_dir.path]) as watcher:
         journal_dir.append(market_line())
         # Past the time a lone line waits: a second Market would have come.
-        got = events(watcher, 2, timeout=2.5)
+        got = take_events(watcher, 2, timeout=2.5)
     assert [event["event"] for event in got] == ["Market"]
     assert got[0]["Items"][0]["Name_Localised"] == "Hydrogen Fuel", "the file's event, with its Items"
 
@@ -63,22 +50,22 @@ def test_a_pair_written_while_exited_arrives_once_at_the_reentry(journal_dir):
     watcher = nw.Watcher([journal_dir.path])
     with watcher:
         journal_dir.append(journal_line("Music", MusicTrack="Entered"))
-        assert [event["event"] for event in events(watcher, 1)] == ["Music"]
+        assert [event["event"] for event in take_events(watcher, 1)] == ["Music"]
     write_market_file(journal_dir)
     journal_dir.append(market_line())
     with watcher:
-        got = events(watcher, 2, timeout=2.5)
+        got = take_events(watcher, 2, timeout=2.5)
     assert [event["event"] for event in got] == ["Market"]
     assert "Items" in got[0], "the file's event, with its Items"
 
 
 def test_market_lines_without_their_file_arrive_alone_and_in_order(journal_dir, running_watcher):
     journal_dir.append(market_line("2024-01-01T00:00:10Z", StationName="First"))
-    assert [event["StationName"] for event in events(running_watcher, 1)] == ["First"]
+    assert [event["StationName"] for event in take_events(running_watcher, 1)] == ["First"]
     # Two lines a second apart, read together: the second does not drop
     # the first.
     journal_dir.append(market_line("2024-01-01T00:01:00Z", StationName="Second")
                        + market_line("2024-01-01T00:01:01Z", StationName="Third"))
-    got = events(running_watcher, 2)
+    got = take_events(running_watcher, 2)
     assert [event["StationName"] for event in got] == ["Second", "Third"]
     assert not any("Items" in event for event in got)

@@ -31,20 +31,6 @@ PRELUDE = """
         with open(path, "a", encoding="utf-8") as out:
             out.write(text)
 
-    def read_offset(path, deleted=False):
-        # Where this process reads `path` now (its `pos` in fdinfo), or None;
-        # with `deleted`, the file that was under the name.
-        link = path + " (deleted)" if deleted else path
-        for fd in os.listdir("/proc/self/fd"):
-            try:
-                if os.readlink(f"/proc/self/fd/{fd}") != link:
-                    continue
-                with open(f"/proc/self/fdinfo/{fd}") as info:
-                    return int(info.readline().split()[1])
-            except OSError:
-                continue
-        return None
-
     def wait_for_replay(path):
         # The entry reads a first block; once the offset moves past it, the
         # worker's replay runs.

@@ -7,7 +7,7 @@ import pytest
 
 import _native_watcher as nw
 from conftest import JOURNAL_NAME, fileheader, journal_line
-from fs_helpers import take
+from fs_helpers import read_offset, take
 
 NEWER_NAME = "Journal.2024-01-02T000000.01.log"
 
@@ -32,19 +32,6 @@ def test_a_line_written_right_after_enter_arrives(tmp_path, had_journal):
             assert take(watcher, 1, timeout=0.3) == [], f"attempt {attempt}: sent twice"
 
 
-def journal_read_offset(path):
-    """Where this process reads the file `path` now (its `pos` in fdinfo), or None."""
-    for fd in os.listdir("/proc/self/fd"):
-        try:
-            if os.readlink(f"/proc/self/fd/{fd}") != str(path):
-                continue
-            with open(f"/proc/self/fdinfo/{fd}") as info:
-                return int(info.readline().split()[1])
-        except OSError:
-            continue
-    return None
-
-
 def test_a_newer_journal_made_while_the_replay_runs_is_followed(tmp_path):
     journal = tmp_path / JOURNAL_NAME
     # Long enough that the replay is caught halfway: lines that the state
@@ -56,13 +43,13 @@ def test_a_newer_journal_made_while_the_replay_runs_is_followed(tmp_path):
     with nw.Watcher([str(tmp_path)]) as watcher:
         # The entry reads a first block; once the offset moves past it, the
         # worker's replay runs.
-        at_entry = offset = journal_read_offset(journal)
+        at_entry = offset = read_offset(journal)
         while offset == at_entry:
-            offset = journal_read_offset(journal)
+            offset = read_offset(journal)
         assert offset is not None and offset < size, "the replay ended before the test looked; make it longer"
         (tmp_path / NEWER_NAME).write_text(fileheader("2024-01-02T00:00:00Z")
                                            + journal_line("Music", MusicTrack="NewSession"))
-        assert journal_read_offset(journal) < size, "the newer journal was made after the replay"
+        assert read_offset(journal) < size, "the newer journal was made after the replay"
         assert take(watcher, 2) == ["Fileheader", "Music:NewSession"]
         with open(tmp_path / NEWER_NAME, "a", encoding="utf-8") as out:
             out.write(journal_line("Music", MusicTrack="Later"))
