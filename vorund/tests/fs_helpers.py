@@ -76,26 +76,22 @@ def describe(result):
 
 def take_events(watcher, count, timeout=5.0):
     """The next `count` event dicts, or fewer if they do not come in time."""
-    got = []
-    deadline = time.monotonic() + timeout
-    while len(got) < count:
-        result = next_result(watcher, max(0.0, deadline - time.monotonic()))
-        if result is None:
-            break
+    def event_dict(result):
         assert isinstance(result, tuple), result
-        got.append(result[1])
-    return got
+        return result[1]
+    return take(watcher, count, timeout, event_dict)
 
 
-def take(watcher, count, timeout=5.0):
-    """The next `count` results, described; fewer if they do not come."""
+def take(watcher, count, timeout=5.0, shown=describe):
+    """The next `count` results, each as `shown` gives it (described by
+    default); fewer if they do not come."""
     got = []
     deadline = time.monotonic() + timeout
     while len(got) < count:
         result = next_result(watcher, max(0.0, deadline - time.monotonic()))
         if result is None:
             break
-        got.append(describe(result))
+        got.append(shown(result))
     return got
 
 
