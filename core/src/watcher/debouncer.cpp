@@ -33,15 +33,6 @@ std::uint32_t mask_of(WatchScope scope) {
     return (scope == WatchScope::Contents ? kContentsMask : kNamesMask) | IN_MASK_ADD;
 }
 
-Event removal_of(const std::filesystem::path& directory) {
-    Event event;
-    event.kind = {EventCategory::Remove, EventDetail::Folder};
-    event.paths.push_back(directory);
-    return event;
-}
-
-std::string quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
-
 // The event an inotify record stands for, or nullopt for records that are
 // bookkeeping only.
 std::optional<Event> translate(const inotify_event& raw, const std::filesystem::path& directory) {
@@ -171,7 +162,9 @@ struct Debouncer::Impl {
                 // The kernel dropped the watch (directory removed or
                 // unmounted): the directory counts as removed, so that its
                 // paths are followed anew.
-                for (const WatchUse& use : watch->second) queue.add(removal_of(use.spelling), seen);
+                for (const WatchUse& use : watch->second) {
+                    queue.add(event_at({EventCategory::Remove, EventDetail::Folder}, use.spelling), seen);
+                }
                 uses.erase(watch);
                 continue;
             }
@@ -188,14 +181,17 @@ struct Debouncer::Impl {
     static void queue_for_each_use(const inotify_event& raw, const std::vector<WatchUse>& uses,
                                    std::chrono::steady_clock::time_point seen, DebounceQueue& queue) {
         const std::string_view entry = raw.len > 0 ? std::string_view(raw.name) : std::string_view();
+        // A names use is told of its own entry and of the directory itself.
+        const auto told_of = [&](const WatchUse& use) {
+            return use.scope == WatchScope::Contents || entry.empty() || entry == use.entry;
+        };
         const concurrency::PathComponentsEqual same_path;
         for (auto use = uses.begin(); use != uses.end(); ++use) {
-            if (use->scope == WatchScope::Names && !entry.empty() && entry != use->entry) continue;
-            const bool told = std::any_of(uses.begin(), use, [&](const WatchUse& earlier) {
-                return same_path(earlier.spelling, use->spelling) &&
-                       (earlier.scope == WatchScope::Contents || entry.empty() || entry == earlier.entry);
+            if (!told_of(*use)) continue;
+            const bool told_already = std::any_of(uses.begin(), use, [&](const WatchUse& earlier) {
+                return told_of(earlier) && same_path(earlier.spelling, use->spelling);
             });
-            if (told) continue;
+            if (told_already) continue;
             if (std::optional<Event> event = translate(raw, use->spelling)) queue.add(std::move(*event), seen);
         }
     }
@@ -310,10 +306,7 @@ Result<int, WatchFailure> Debouncer::watch(const std::filesystem::path& director
     // link put there since is a change it will hear of from the directory
     // above.
     const int wd = inotify_add_watch(impl_->inotify_fd.get(), directory.c_str(), mask_of(use.scope) | IN_DONT_FOLLOW);
-    if (wd < 0) {
-        const int error = errno;
-        return WatchFailure{error, "cannot watch " + quoted(directory) + ": " + os_error_text(error)};
-    }
+    if (wd < 0) return watch_failure(directory, errno);
     std::vector<WatchUse>& uses = locked->uses[wd];
     if (std::find(uses.begin(), uses.end(), use) == uses.end()) uses.push_back(use);
     return wd;

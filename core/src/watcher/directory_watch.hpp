@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "util/os_error.hpp"
+
 namespace velk_core::watcher {
 
 enum class WatchScope {
@@ -45,5 +47,11 @@ struct WatchFailure {
     // permission).
     bool path_missing() const { return error_number == ENOENT || error_number == ENOTDIR; }
 };
+
+// The failure to watch `directory` (or to find it), with the system's text
+// for `error`.
+inline WatchFailure watch_failure(const std::filesystem::path& directory, int error) {
+    return WatchFailure{error, "cannot watch \"" + directory.string() + "\": " + os_error_text(error)};
+}
 
 }  // namespace velk_core::watcher

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "concurrency/path_key.hpp"
-#include "util/os_error.hpp"
 #include "watcher/path_walk.hpp"
 
 namespace velk_core::watcher {
@@ -15,8 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 bool same_path(const fs::path& a, const fs::path& b) { return concurrency::PathComponentsEqual{}(a, b); }
-
-std::string quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
 
@@ -93,7 +90,7 @@ void DirectoryWatches::walk(Followed& followed, Update& update) {
             refusal = std::move(refused_above);
             break;
         case PathWalkEnd::Kind::Failed:
-            refusal = WatchFailure{end.error, "cannot watch " + quoted(followed.dir) + ": " + os_error_text(end.error)};
+            refusal = watch_failure(followed.dir, end.error);
             break;
     }
 

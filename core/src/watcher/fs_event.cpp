@@ -1,5 +1,7 @@
 #include "watcher/fs_event.hpp"
 
+#include <utility>
+
 namespace velk_core::watcher {
 
 namespace {
@@ -41,6 +43,13 @@ std::string to_string(FsChangeKind kind) {
         text += ")";
     }
     return text;
+}
+
+Event event_at(FsChangeKind kind, std::filesystem::path path) {
+    Event event;
+    event.kind = kind;
+    event.paths.push_back(std::move(path));
+    return event;
 }
 
 std::string describe(const Event& event) {

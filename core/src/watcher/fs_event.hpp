@@ -57,6 +57,9 @@ struct Event {
     EventAttributes attrs;
 };
 
+// An event of one path, without attributes.
+Event event_at(FsChangeKind kind, std::filesystem::path path);
+
 // One-line rendering for logs: kind, paths and attributes.
 std::string describe(const Event& event);
 

@@ -7,13 +7,6 @@ namespace velk_core::watcher {
 
 namespace {
 
-Event make_event(EventCategory category, EventDetail detail, std::filesystem::path path) {
-    Event event;
-    event.kind = {category, detail};
-    event.paths.push_back(std::move(path));
-    return event;
-}
-
 // Names of the regular files directly in the directory, in byte order; an
 // unreadable directory or entry counts as absent.
 std::vector<std::string> file_names(const std::filesystem::path& directory) {
@@ -34,14 +27,14 @@ std::vector<Event> rescan_events(const std::filesystem::path& directory,
                                  const std::optional<std::string>& current_file) {
     std::vector<Event> events;
     if (current_file) {
-        events.push_back(make_event(EventCategory::Modify, EventDetail::Data, directory / *current_file));
+        events.push_back(event_at({EventCategory::Modify, EventDetail::Data}, directory / *current_file));
     }
     for (const std::string& name : file_names(directory)) {
         if (name == current_file) continue;
         if (!current_file || name > *current_file) {
-            events.push_back(make_event(EventCategory::Create, EventDetail::File, directory / name));
+            events.push_back(event_at({EventCategory::Create, EventDetail::File}, directory / name));
         }
-        events.push_back(make_event(EventCategory::Modify, EventDetail::Data, directory / name));
+        events.push_back(event_at({EventCategory::Modify, EventDetail::Data}, directory / name));
     }
     return events;
 }
