@@ -37,8 +37,8 @@
 // A stop request (from the JournalWatcher ending it) cuts a replay short
 // between two lines and skips the journals not yet replayed; the next worker
 // goes on with that replay from where it stopped, up to the same note. No
-// exception ends the worker: one that
-// escapes a journal's work becomes an error result of that journal.
+// exception ends the worker: one that escapes a journal's work becomes an
+// error result of that journal.
 
 #include <chrono>
 #include <filesystem>
