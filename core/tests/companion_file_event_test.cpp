@@ -53,7 +53,8 @@ std::string name_of(const JournalEvent& event) {
 
 std::string name_of(const std::optional<JournalEvent>& held) { return held ? name_of(*held) : "none"; }
 
-enum class Arrival { Line, File, Clock };
+// Replayed: a line read in the start-up replay, which the slot is told of.
+enum class Arrival { Line, File, Clock, Replayed };
 
 struct Step {
     std::int64_t ms;  // the fake clock when the step happens
@@ -89,6 +90,7 @@ TEST_P(CompanionFileEventPairing, SendsWhatPairsAndNoLineForGood) {
             case Arrival::Clock:
                 if (auto overdue = slot.take_overdue_line(now)) released.push_back(std::move(*overdue));
                 break;
+            case Arrival::Replayed: slot.note_line_handled(route(step.name, step.seconds, step.nanos)); break;
         }
         for (const JournalEvent& event : released) sent.push_back(name_of(event) + " at " + std::to_string(step.ms));
     }
@@ -115,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         PairingCase{"FileLost", {{0, A::Line, "line"}, {999, A::Clock}, {1000, A::Clock}}, {"line at 1000"}, "none",
                     "none", {}},
         PairingCase{"FileLostStillWaiting", {{0, A::Line, "line"}, {999, A::Clock}}, {}, "none", "line", 1000},
+        // Its line gone out, the file's version is spent: it waits for no
+        // later line.
         PairingCase{"FileComesAfterTheLineWentOut",
-                    {{0, A::Line, "line"}, {1000, A::Clock}, {1200, A::File, "file"}}, {"line at 1000"}, "file",
+                    {{0, A::Line, "line"}, {1000, A::Clock}, {1200, A::File, "file"}}, {"line at 1000"}, "none",
                     "none", {}},
         // A file alone is no event: it waits however long.
         PairingCase{"FileWithoutLine", {{0, A::File, "file"}, {60'000, A::Clock}}, {}, "file", "none", {}},
@@ -158,6 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
         PairingCase{"FileFarBeforeThenTwin",
                     {{0, A::File, "old file", -300}, {10, A::Line, "line", 0}, {20, A::File, "file", 0}},
                     {"line at 20"}, "none", "none", {}},
+        // The file on disk at the entry was written with a replayed line:
+        // spent, it stands in for no later line, however close.
+        PairingCase{"FileOfAReplayedLineThenANewLine",
+                    {{0, A::Replayed, "old", 0}, {10, A::File, "old file", 0}, {20, A::Line, "new", 3},
+                     {1020, A::Clock}},
+                    {"new at 1020"}, "none", "none", {}},
+        PairingCase{"FileOfAReplayedLineThenANewPair",
+                    {{0, A::Replayed, "old", 0}, {10, A::File, "old file", 0}, {20, A::Line, "new", 3},
+                     {30, A::File, "new file", 3}},
+                    {"new at 30"}, "none", "none", {}},
+        PairingCase{"NewFileFirstAfterAReplayedLine",
+                    {{0, A::Replayed, "old", 0}, {10, A::File, "new file", 3}, {20, A::Line, "new", 3}},
+                    {"new file at 20"}, "none", "none", {}},
+        PairingCase{"SpentFileReadAgainWhileALineWaits",
+                    {{0, A::Line, "old", 0}, {10, A::File, "old file", 0}, {20, A::Line, "new", 3},
+                     {30, A::File, "old file", 0}, {1020, A::Clock}},
+                    {"old at 10", "new at 1020"}, "none", "none", {}},
         // As far apart as timestamps go: no overflow into "near".
         PairingCase{"FarthestBefore", {{0, A::File, "file", INT64_MIN / 2}, {10, A::Line, "line", 0}}, {}, "file",
                     "line", 1010},

@@ -189,6 +189,17 @@ TEST_F(CompanionFiles, ALineWithoutItsFileGoesOutAloneWhenOverdue) {
     EXPECT_FALSE(journal().next_line_due().has_value());
 }
 
+// Removed, or its directory moved away, before it was read: no error, and
+// its line goes out alone.
+TEST_F(CompanionFiles, AFileGoneBeforeItIsReadGivesNothing) {
+    append_line(nav_route_line(5));
+    journal().handle_event(modify_event(dir / "NavRoute.json"));
+    journal().handle_event(modify_event(dir / "gone" / "NavRoute.json"));
+    EXPECT_TRUE(sent(under_test.output).empty());
+    journal().send_overdue_lines(*journal().next_line_due());
+    EXPECT_EQ(sent(under_test.output), Strings{"NavRoute@" + kT});
+}
+
 // Companion files written while no watch ran are read at the entry, before
 // the journal is read on, quietly; each is read once while it is unchanged.
 class CompanionFilesAtEntry : public ::testing::Test {
@@ -229,6 +240,21 @@ TEST_F(CompanionFilesAtEntry, AFileWrittenBeforeTheEntryPairsWithALineAfterIt) {
     EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0});
 }
 
+// The route in the file at the entry was plotted before it, with a line the
+// replay read: a new route's line, read before its file is rewritten, does
+// not take the old route.
+TEST_F(CompanionFilesAtEntry, AFileWhoseLineWasReplayedPairsWithNoLaterLine) {
+    append_file(dir / kJournal, nav_route_line(5));
+    write_file(dir / "NavRoute.json", nav_route_file(kT));
+    enter();
+    append_file(dir / kJournal, nav_route_line(8));
+    notify(kJournal);
+    EXPECT_TRUE(routes_sent().empty()) << "the new route's line waits for its own file";
+    write_file(dir / "NavRoute.json", nav_route_file("2025-01-02T10:10:18Z"));
+    notify("NavRoute.json");
+    EXPECT_EQ(routes_sent(), std::vector<std::size_t>{0}) << "the line's event, not the old route";
+}
+
 TEST_F(CompanionFilesAtEntry, ABrokenFileIsReportedByItsChangeEventOnly) {
     write_file(dir / "NavRoute.json", "{");
     enter();
@@ -257,7 +283,9 @@ TEST_F(CompanionFiles, AnEventFromAFileCarriesTheCurrentState) {
     EXPECT_EQ(std::get<StateAndEvent>(results[0]).state->FID, "F9");
 }
 
-TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeld) {
+// A line read in the replay is not held, and the file written with it is
+// spent: it waits for no later line.
+TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeldAndSpendsItsFile) {
     ScratchDir other;
     write_file(other / kJournal, fileheader_line() + nav_route_line(5));
     JournalUnderTest replayed(other.path(), proc.path());
@@ -267,7 +295,7 @@ TEST_F(CompanionFiles, ALineReplayedAtStartIsNotHeld) {
     write_file(other / "NavRoute.json", nav_route_file(kT));
     replayed.journal.handle_event(modify_event(other / "NavRoute.json"));
     EXPECT_TRUE(sent(replayed.output).empty());
-    EXPECT_TRUE(JournalProbe::slot(replayed.journal, "NavRoute.json").file_event.has_value());
+    EXPECT_FALSE(JournalProbe::slot(replayed.journal, "NavRoute.json").file_event.has_value());
 }
 
 TEST_F(CompanionFiles, CargoAndBackpackFilesAreReadButNeverSent) {
@@ -281,7 +309,7 @@ TEST_F(CompanionFiles, CargoAndBackpackFilesAreReadButNeverSent) {
 struct BadFileCase {
     const char* label;
     const char* name;
-    const char* contents;  // nullptr: the file is not there
+    const char* contents;  // nullptr: a link to itself stands under the name
     const char* error;
 };
 
@@ -293,6 +321,7 @@ TEST_P(CompanionFilesBadContents, IsOneErrorAndLeavesTheSlotAsItWas) {
     if (c.contents != nullptr) {
         write_companion(c.name, c.contents);
     } else {
+        std::filesystem::create_symlink(dir / c.name, dir / c.name);
         journal().handle_event(modify_event(dir / c.name));
     }
     EXPECT_EQ(sent(under_test.output), Strings{std::string("error:") + c.error});
@@ -311,8 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFileCase{"Cargo_TrailingCharacters", "Cargo.json",
                                   "{\"timestamp\":\"2025-01-02T10:10:10Z\",\"event\":\"Music\",\"MusicTrack\":\"x\"}\n x",
                                   "trailing characters at line 2 column 2"},
-                      BadFileCase{"Outfitting_NotThere",
-                                  "Outfitting.json", nullptr, "No such file or directory (os error 2)"}),
+                      BadFileCase{"Outfitting_LinkLoop", "Outfitting.json", nullptr,
+                                  "Too many levels of symbolic links (os error 40)"}),
     [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(CompanionFiles, OtherNamesAndCreationsAreIgnored) {

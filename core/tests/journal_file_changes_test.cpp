@@ -256,10 +256,11 @@ TEST_F(JournalFileChanges, ADirectoryThatAppearsIsReadAsNew) {
     write_file(later / "NavRoute.json", nav_route_line(5));
     write_file(later / "Cargo.json", "{");
     appearing.journal.read_new_directory();
-    // The companion files are read, then the newest file's lines sent: the
-    // NavRoute line pairs with its file.
-    EXPECT_EQ(sent(appearing.output), (Strings{"error:EOF while parsing an object at line 1 column 1", "Fileheader",
-                                               "Commander", "NavRoute@2025-01-02T10:10:15Z"}));
+    // The companion files are read, then every journal file's lines sent,
+    // oldest first: the NavRoute line pairs with its file.
+    EXPECT_EQ(sent(appearing.output),
+              (Strings{"error:EOF while parsing an object at line 1 column 1", "Commander", "Fileheader", "Commander",
+                       "NavRoute@2025-01-02T10:10:15Z"}));
     EXPECT_TRUE(appearing.journal.initialised());
     EXPECT_EQ(appearing.journal.current_file(), kSecond);
 
@@ -269,13 +270,17 @@ TEST_F(JournalFileChanges, ADirectoryThatAppearsIsReadAsNew) {
     EXPECT_EQ(sent(appearing.output), Strings{"Music:next"});
 }
 
-TEST_F(JournalFileChanges, ADirectoryMadeAgainStartsAfresh) {
+// A directory made again holds nothing of what was read: its files newer
+// than the ones read are read from their start, an older one (a restored
+// backup) is not.
+TEST_F(JournalFileChanges, ADirectoryMadeAgainIsReadFromWhatWasRead) {
     start();
-    std::filesystem::remove_all(dir / kFirst);
-    write_file(dir / kOlder, fileheader_line(60) + commander_line("B"));
+    std::filesystem::remove(dir / kFirst);
+    write_file(dir / kOlder, fileheader_line(-60) + commander_line("backup"));
+    write_file(dir / kSecond, fileheader_line(120) + music_line("second"));
     journal().read_new_directory();
-    EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Commander"}));
-    EXPECT_EQ(journal().current_file(), kOlder);
+    EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Music:second"}));
+    EXPECT_EQ(journal().current_file(), kSecond);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ using velk_test::append_file;
 using velk_test::ScratchDir;
 using velk_test::write_file;
 using Outcome = LineReader::Outcome;
-using Continuity = LineReader::Continuity;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kTooLong = "<too long>";
@@ -152,31 +151,46 @@ TEST(JournalLineReader, DropsALongLineThatSpansManyReads) {
     EXPECT_EQ(read_lines(reader), (Lines{"after\n"}));
 }
 
-TEST(JournalLineReader, FollowsTheFileUnderItsName) {
-    // What was read ("old") and what the path names at the follow ("now"):
-    // read on when "now" still holds "old" where it was read, else start
-    // over. Files past twice the fingerprint's span test its two ends apart.
+UniqueFd open_fd(const std::filesystem::path& path) {
+    auto opened = open_regular_file(path);
+    EXPECT_TRUE(opened.ok());
+    return std::move(opened).value();
+}
+
+TEST(JournalLineReader, TellsHowAFileStandsToWhatWasRead) {
+    // What was read ("old") and what the file holds now: all of it, and
+    // maybe more (read on); the start of it, shorter (a copy onto it under
+    // way: wait); or something else (read again). Files past twice the
+    // fingerprint's span test its two ends apart.
     const std::string big(3 * ReadFingerprint::kSpan, 'x');
+    const std::string long_old = big + "\nend\n";
     struct Case {
         const char* name;
         std::string old_contents;
         std::string now_contents;
         bool replace;  // a new file renamed over the name, else rewritten in place
-        Continuity expected;
-        Lines lines;
+        Holding expected;
+        Lines read_on;  // for All: the lines read on from where reading stopped
     };
     const Case cases[] = {
-        {"appended", "a\nb\n", "a\nb\nc\n", false, Continuity::ReadOn, {"c\n"}},
-        {"rewritten longer", "a\nb\n", "A\nb\nc\n", false, Continuity::StartedOver, {"A\n", "b\n", "c\n"}},
-        {"cut short", "a\nb\n", "a\n", false, Continuity::StartedOver, {"a\n"}},
-        {"emptied", "a\nb\n", "", false, Continuity::StartedOver, {}},
-        {"copy that grew", "a\nb\n", "a\nb\nc\n", true, Continuity::ReadOn, {"c\n"}},
-        {"other file", "a\nb\n", "c\nd\ne\n", true, Continuity::StartedOver, {"c\n", "d\n", "e\n"}},
-        {"unfinished line completed", "a\nbb", "a\nbbb\n", true, Continuity::ReadOn, {"bbb\n"}},
-        {"same head, other tail", big + "\nend\n", big + "\nEND\nmore\n", false, Continuity::StartedOver,
-         {big + "\n", "END\n", "more\n"}},
-        {"other head, same tail", big + "\nend\n", "y" + big.substr(1) + "\nend\n", true, Continuity::StartedOver,
-         {"y" + big.substr(1) + "\n", "end\n"}},
+        {"appended", "a\nb\n", "a\nb\nc\n", false, Holding::All, {"c\n"}},
+        {"unchanged", "a\nb\n", "a\nb\n", false, Holding::All, {}},
+        {"rewritten longer", "a\nb\n", "A\nb\nc\n", false, Holding::Other, {}},
+        {"cut short to its start", "a\nb\n", "a\n", false, Holding::Beginning, {}},
+        {"emptied", "a\nb\n", "", false, Holding::Beginning, {}},
+        {"cut short to something else", "a\nb\n", "x\n", false, Holding::Other, {}},
+        {"copy that grew", "a\nb\n", "a\nb\nc\n", true, Holding::All, {"c\n"}},
+        {"copy under way", "a\nb\n", "a\nb", true, Holding::Beginning, {}},
+        {"other file", "a\nb\n", "c\nd\ne\n", true, Holding::Other, {}},
+        {"unfinished line completed", "a\nbb", "a\nbbb\n", true, Holding::All, {"bbb\n"}},
+        {"same head, other tail", long_old, big + "\nEND\nmore\n", false, Holding::Other, {}},
+        {"other head, same tail", long_old, "y" + big.substr(1) + "\nend\n", true, Holding::Other, {}},
+        {"copied up to the middle", long_old, long_old.substr(0, 2 * ReadFingerprint::kSpan), false,
+         Holding::Beginning, {}},
+        {"copied into the last bytes read", long_old, long_old.substr(0, long_old.size() - 3), false,
+         Holding::Beginning, {}},
+        {"other bytes among the last read", long_old, long_old.substr(0, long_old.size() - 100) + "y", false,
+         Holding::Other, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,33 +202,51 @@ TEST(JournalLineReader, FollowsTheFileUnderItsName) {
         if (c.replace) {
             write_file(dir / "new", c.now_contents);
             std::filesystem::rename(dir / "new", path);
+            UniqueFd now = open_fd(path);
+            EXPECT_EQ(reader.holding_of(now.get()), c.expected);
+            if (c.expected == Holding::All) {
+                ASSERT_TRUE(reader.read_on_in(std::move(now)));
+            }
         } else {
             write_file(path, c.now_contents);
+            EXPECT_EQ(reader.holding(), c.expected);
         }
-        EXPECT_EQ(reader.follow(path), c.expected);
-        EXPECT_EQ(read_lines(reader), c.lines);
-        // From now on it reads the file under the name.
-        append_file(path, "later\n");
-        EXPECT_EQ(read_lines(reader), Lines{"later\n"});
+        if (c.expected == Holding::All) {
+            EXPECT_EQ(read_lines(reader), c.read_on);
+        }
     }
 }
 
-TEST(JournalLineReader, StaysOnItsFileWhenTheNameLeadsNowhere) {
+TEST(JournalLineReader, KeepsWhatWasReadWhileItsFileIsClosed) {
     ScratchDir dir;
     const auto path = dir / "journal.log";
-    write_file(path, "a\n");
+    write_file(path, "a\nbb");
+    LineReader reader = open_reader(path);
+    EXPECT_EQ(read_lines(reader), Lines{"a\n"});
+    reader.close();
+    EXPECT_FALSE(reader.is_open());
+    EXPECT_EQ(reader.holding(), Holding::Other);
+    EXPECT_EQ(read_lines(reader), Lines{}) << "nothing to read while closed";
+
+    // Opened again, it goes on with the unfinished line.
+    append_file(path, "b\nc\n");
+    ASSERT_TRUE(reader.read_on_in(open_fd(path)));
+    EXPECT_EQ(reader.holding(), Holding::All);
+    EXPECT_EQ(read_lines(reader), (Lines{"bbb\n", "c\n"}));
+}
+
+TEST(JournalLineReader, StartsOverInTheFileItHolds) {
+    ScratchDir dir;
+    const auto path = dir / "journal.log";
+    write_file(path, "a\nb\nunfinished");
     LineReader reader = open_reader(path);
     (void)read_lines(reader);
-    std::filesystem::rename(path, dir / "moved.log");
-    EXPECT_EQ(reader.follow(path), Continuity::ReadOn);
-    append_file(dir / "moved.log", "b\n");
-    EXPECT_EQ(read_lines(reader), Lines{"b\n"});
-
-    // A FIFO under the name is no file to follow either, and never waits.
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    EXPECT_EQ(reader.follow(path), Continuity::ReadOn);
-    append_file(dir / "moved.log", "c\n");
-    EXPECT_EQ(read_lines(reader), Lines{"c\n"});
+    write_file(path, "A\nB\n");
+    reader.start_over();
+    EXPECT_EQ(reader.offset(), 0u);
+    EXPECT_EQ(read_lines(reader), (Lines{"A\n", "B\n"})) << "the unfinished line is forgotten";
+    append_file(path, "C\n");
+    EXPECT_EQ(read_lines(reader), Lines{"C\n"});
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ public:
     static state::GameState& state(Journal& journal) { return journal.state_; }
     static bool in_game(const Journal& journal) { return journal.in_game_; }
     static bool replaying(const Journal& journal) { return journal.replaying_; }
-    static bool has_open_file(const Journal& journal) { return journal.reader_.has_value(); }
+    static bool has_open_file(Journal& journal) { return journal.journal_files_.open_file() != nullptr; }
+    static bool has_open_file_named(Journal& journal, std::string_view name) {
+        const JournalFile* open = journal.journal_files_.open_file();
+        return open != nullptr && open->name == name;
+    }
 
     // The pairing slot of the companion file with this name ("NavRoute.json").
     static const FileEvent& slot(const Journal& journal, std::string_view file_name) {

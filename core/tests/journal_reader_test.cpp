@@ -72,10 +72,10 @@ TEST_F(JournalReader, WithoutJournalFilesOnlyCompanionFilesAreRead) {
     EXPECT_FALSE(journal().current_file().has_value());
     EXPECT_FALSE(JournalProbe::has_open_file(journal()));
 
-    // A journal file that was never made current is not read on modification.
-    append_and_notify(kFirst, music_line("unseen"));
+    // A journal file made later is news, even heard of only by a change.
     append_and_notify("notes.txt", "more\n");
-    EXPECT_TRUE(sent_now().empty());
+    append_and_notify(kFirst, music_line("made later"));
+    EXPECT_EQ(sent_now(), Strings{"Music:made later"});
 }
 
 TEST_F(JournalReader, EachSentEventCarriesTheStateAfterIt) {
@@ -195,9 +195,10 @@ TEST_F(JournalReader, ANewJournalFileIsReadFromItsFirstModification) {
     journal().handle_event(modify_event(dir / kSecond));
     EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Commander"}));
 
-    // The old file is no longer followed.
+    // The old file is no longer open, but a line written to it still arrives.
+    EXPECT_FALSE(JournalProbe::has_open_file_named(journal(), kFirst));
     append_and_notify(kFirst, music_line("old"));
-    EXPECT_TRUE(sent_now().empty());
+    EXPECT_EQ(sent_now(), Strings{"Music:old"});
 }
 
 TEST_F(JournalReader, CreationOfTheCurrentFilesNameChangesNothing) {

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,10 @@ std::string companion_failure_text(const FileFailure& failure) {
     return os_error_text(failure.error);
 }
 
+bool is_gone(const FileFailure& failure) {
+    return failure.kind == FileFailure::Kind::System && (failure.error == ENOENT || failure.error == ENOTDIR);
+}
+
 }  // namespace
 
 void Journal::read_companion_file(const fs::path& path, std::string_view name, Failures failures) {
@@ -39,7 +44,9 @@ void Journal::read_companion_file(const fs::path& path, std::string_view name, F
     auto read = read_changed_file(path, kMaxCompanionFileBytes, last_read);
     if (!read) {
         last_read.reset();
-        if (failures == Failures::Sent) send_error(companion_failure_text(read.error()));
+        // Gone before it was read (removed, or its directory moved away):
+        // no news, nor an error; its line goes out alone.
+        if (failures == Failures::Sent && !is_gone(read.error())) send_error(companion_failure_text(read.error()));
         return;
     }
     // Unchanged since it was read last: its event is in the slot already,

@@ -38,9 +38,11 @@ Released FileEvent::on_journal(JournalEvent event, SteadyTime now) {
     Released released;
     if (auto earlier = take_line()) released.push_back(std::move(*earlier));
     if (file_event && twins(*file_event, event, window)) {
+        note_line_handled(event);
         released.push_back(std::move(*file_event));
         file_event.reset();
     } else if (file_event && rewritten_since(*file_event, event, window)) {
+        note_line_handled(event);
         released.push_back(std::move(event));
     } else {
         journal_event = std::move(event);
@@ -51,6 +53,12 @@ Released FileEvent::on_journal(JournalEvent event, SteadyTime now) {
 
 Released FileEvent::on_file(JournalEvent event) {
     Released released;
+    // Looked at first: a spent version must not stand in for a newer line.
+    // The file holds nothing older any more either.
+    if (spent(event)) {
+        file_event.reset();
+        return released;
+    }
     if (journal_event && twins(*journal_event, event, window)) {
         // The pair is done, and the file holds nothing older any more.
         released.push_back(std::move(*take_line()));
@@ -76,7 +84,23 @@ std::optional<SteadyTime> FileEvent::line_due() const {
 std::optional<JournalEvent> FileEvent::take_line() {
     std::optional<JournalEvent> line = std::move(journal_event);
     journal_event.reset();
+    if (line) note_line_handled(*line);
     return line;
+}
+
+void FileEvent::note_line_handled(const JournalEvent& line) {
+    const Timestamp stamp = line.timestamp();
+    if (!line_handled || line_handled->kind != line.kind() || line_handled->stamp < stamp) {
+        line_handled = HandledLine{line.kind(), stamp};
+    }
+}
+
+bool FileEvent::spent(const JournalEvent& file) const {
+    // The handled line's version, or an older one: stamped at or before it,
+    // within the window.
+    if (!line_handled || file.kind() != line_handled->kind) return false;
+    const Timestamp stamp = file.timestamp();
+    return stamp <= line_handled->stamp && within(stamp, line_handled->stamp, window);
 }
 
 }  // namespace velk_core::journal

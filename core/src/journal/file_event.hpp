@@ -19,6 +19,11 @@
 //   stamped at or after it that is no twin of it: the file has been
 //   rewritten since the line was written, so its twin can no longer come;
 // - a later line of its kind sends it first and then takes its place.
+// A file's version whose line has been handled already (replayed, paired, or
+// sent alone) is spent: it pairs with no later line, however close, and is
+// not held. The slot knows it by the last line that left it, or that the
+// replay noted (`note_line_handled`): a file stamped at or before that line,
+// within the window, is that line's version or an older one.
 // When a line starts to wait is the caller's steady clock, passed in, so
 // that tests can run the slot on a clock of their own.
 
@@ -62,12 +67,23 @@ struct FileEvent {
     // The waiting line, taken out whatever its age: its twin can no longer
     // come.
     std::optional<schema2::JournalEvent> take_line();
+    // A line of the slot's kind was handled: here, or without the slot (read
+    // in the replay).
+    void note_line_handled(const schema2::JournalEvent& line);
+    // Whether the file's event is the version of a handled line, or older.
+    bool spent(const schema2::JournalEvent& file) const;
 
     std::optional<schema2::JournalEvent> journal_event;
     // When `journal_event` started to wait.
     SteadyTime journal_since{};
     std::optional<schema2::JournalEvent> file_event;
     std::chrono::nanoseconds window;
+    // The latest line that was handled.
+    struct HandledLine {
+        schema2::EventKind kind;
+        Timestamp stamp;
+    };
+    std::optional<HandledLine> line_handled;
 };
 
 }  // namespace velk_core::journal

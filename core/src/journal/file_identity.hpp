@@ -13,6 +13,18 @@
 
 namespace velk_core::journal {
 
+// Which file, whatever its name: its device and inode.
+struct FileKey {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileKey&) const = default;
+};
+
+inline FileKey key_of(const struct stat& metadata) {
+    return FileKey{static_cast<std::uint64_t>(metadata.st_dev), static_cast<std::uint64_t>(metadata.st_ino)};
+}
+
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;

@@ -32,35 +32,6 @@ std::optional<std::string> utf8_file_name(const fs::path& path) {
     return name;
 }
 
-// The newest journal file is the one with the greatest name: the names hold
-// the time the game started the file.
-bool is_newer_journal_file(const std::string& name, const std::optional<std::string>& than) {
-    return !than || name > *than;
-}
-
-// The regular journal files in the directory newer than `than`, oldest
-// first; an unlistable directory has none, an unreadable entry is skipped.
-// A directory or FIFO under a journal file's name is no journal file.
-std::vector<std::string> journal_files_newer_than(const fs::path& dir, const std::optional<std::string>& than) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
-        std::string name = entry->path().filename().native();
-        if (!json::is_valid_utf8(name) || !is_journal_file_name(name)) continue;
-        if (!is_newer_journal_file(name, than)) continue;
-        std::error_code type_error;
-        if (entry->is_regular_file(type_error)) names.push_back(std::move(name));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::optional<std::string> newest_journal_file(const fs::path& dir) {
-    std::vector<std::string> names = journal_files_newer_than(dir, std::nullopt);
-    if (names.empty()) return std::nullopt;
-    return std::move(names.back());
-}
-
 // Reads lines until none is complete, handing each to `on_line` and telling
 // `on_too_long` of each line over the limit. Memory may run out while a
 // line is read or its result is built: the failure then goes to
@@ -133,15 +104,18 @@ void Journal::note_replay_end() {
     replay_end_noted_ = true;
     directory_at_note_ = fs::is_directory(dir_, error);
     if (!directory_at_note_) return;
-    current_file_ = newest_journal_file(dir_);
-    if (!current_file_) return;
-    auto opened = LineReader::open(dir_ / *current_file_);
+    const std::vector<ListedFile> listed = list_journal_files(dir_);
+    if (listed.empty()) return;
+    auto opened = LineReader::open(dir_ / listed.back().name);
     if (!opened) return;
-    reader_ = std::move(opened).value();
-    if (const auto length = reader_->file_length()) reader_->limit_reads_to(*length);
+    LineReader reader = std::move(opened).value();
+    const auto key = reader.file_key();
+    if (!key) return;
+    if (const auto length = reader.file_length()) reader.limit_reads_to(*length);
     // The head of the journal as it is now: a file rewritten before the
     // replay reaches it is then told apart once the replay is done.
-    reader_->read_ahead();
+    reader.read_ahead();
+    journal_files_.add(listed.back().name, *key, std::move(reader));
 }
 
 void Journal::init(std::stop_token stop) {
@@ -157,36 +131,29 @@ void Journal::init(std::stop_token stop) {
     synthesise_startup_if_running();
     initialised_ = true;
     catch_up_companion_files();
-    // Written after the note: news. A file rewritten since holds none of
-    // what was replayed, and is read again from its start.
-    if (reader_) {
-        reader_->lift_read_limit();
-        read_appended_lines();
-    }
-    take_up_newer_journal_files();
-}
-
-void Journal::take_up_newer_journal_files() {
-    // Each one made since the note is news from its start, as the game
-    // wrote them: oldest first.
-    for (const std::string& name : journal_files_newer_than(dir_, current_file_)) {
-        if (open_journal_file(name)) read_lines();
-    }
+    // Written after the note: news.
+    if (JournalFile* noted = journal_files_.open_file()) noted->reader.lift_read_limit();
+    catch_up_journal_files(Occasion::Entry);
 }
 
 bool Journal::replay_noted_file(const std::stop_token& stop) {
-    if (!reader_) return true;
+    JournalFile* noted = journal_files_.open_file();
+    if (noted == nullptr) return true;
 
     // Rebuilds the state only: nothing is sent, unreadable lines are skipped,
     // and an unfinished last line waits to be read live once it is complete.
     ReplayScope replay(replaying_);
     return read_all_lines(
-        *reader_,
+        noted->reader,
         [&](std::string_view line) {
             // Most replayed lines are of kinds no rule looks at (signals,
             // music, texts, ship lockers): read or not, valid or not, they
-            // would change nothing here, so only their name is read.
-            if (const auto kind = schema2::peek_event_kind(line); kind && !rules::has_rules(*kind)) return;
+            // would change nothing here, so only their name is read. Lines
+            // with a companion file are read: they spend the file's version.
+            if (const auto kind = schema2::peek_event_kind(line);
+                kind && !rules::has_rules(*kind) && find_twin_file(*kind) == nullptr) {
+                return;
+            }
             auto event = JournalEvent::deserialize(line);
             if (event) (void)parse_entry(std::move(event).value());
         },
@@ -220,101 +187,51 @@ void Journal::read_new_directory() {
     initialised_ = true;
     replay_end_noted_ = false;
     read_companion_files(Failures::Sent);
-    // A directory without a journal file leaves the reader as it is: the
-    // same file system mounted again, or the file back under its name, is
-    // read on.
-    const auto newest = newest_journal_file(dir_);
-    if (newest && newest == current_file_ && reader_) {
-        read_appended_lines();
-    } else if (newest && open_journal_file(*newest)) {
-        read_lines();
-    }
+    catch_up_journal_files(Occasion::Entry);
+}
+
+void Journal::catch_up() {
+    catch_up_companion_files();
+    catch_up_journal_files(Occasion::Entry);
 }
 
 void Journal::handle_event(FileChange change) {
     const auto name = utf8_file_name(change.path);
     if (!name) return;
-    switch (change.kind) {
-        case FileChange::Kind::Created:
-            on_new_journal_entry(*name, false);
-            return;
-        case FileChange::Kind::MovedIn:
-            // A file renamed into place comes with its contents and may see
-            // no modification after it.
-            if (is_journal_file_name(*name)) {
-                on_new_journal_entry(*name, true);
-            } else {
-                read_companion_file(change.path, *name);
-            }
-            return;
-        case FileChange::Kind::Modified:
-            if (current_file_ == name) {
-                read_appended_lines();
-            } else {
-                read_companion_file(change.path, *name);
-            }
-            return;
-        case FileChange::Kind::Removed:
-            if (current_file_ == name) close_removed_journal_file();
-            return;
-    }
-}
-
-void Journal::close_removed_journal_file() {
-    if (!reader_ || reader_->reads_file_at(dir_ / *current_file_)) return;
-    // What was written before the removal is still news. The file is then
-    // let go, so that it does not hold its directory, whose removal the
-    // watcher would otherwise not hear of; a new file under the name is read
-    // from its start.
-    read_lines();
-    reader_.reset();
-}
-
-void Journal::on_new_journal_entry(const std::string& name, bool read_now) {
-    if (!is_journal_file_name(name)) return;
-    if (name == current_file_) {
-        // A new file under the current journal's name replaces it.
-        if (reader_) {
-            read_appended_lines();
-        } else if (open_journal_file(name)) {
-            read_lines();
+    if (!initialised_ || !is_journal_file_name(*name)) {
+        // Created companion files are read at their first modification.
+        if (change.kind == FileChange::Kind::MovedIn || change.kind == FileChange::Kind::Modified) {
+            read_companion_file(change.path, *name);
         }
         return;
     }
-    // An older name is a restored backup, and a directory or FIFO is no
-    // journal file: the live journal stays current.
-    if (!is_newer_journal_file(name, current_file_)) return;
-    if (!open_journal_file(name)) return;
-    if (read_now) read_lines();
+    JournalFile* open = journal_files_.open_file();
+    const bool open_file_named = open != nullptr && open->name == *name;
+    switch (change.kind) {
+        case FileChange::Kind::Created:
+            catch_up_journal_files(Occasion::Creation);
+            return;
+        case FileChange::Kind::MovedIn:
+            catch_up_journal_files(Occasion::Change);
+            return;
+        case FileChange::Kind::Modified:
+            if (open_file_named && open->reader.reads_file_at(change.path)) {
+                // The game appending to its journal: the common case.
+                bring_up_to_date(*open, true);
+            } else {
+                catch_up_journal_files(Occasion::Change);
+            }
+            return;
+        case FileChange::Kind::Removed:
+            // A stale report leaves the file as it is.
+            if (open_file_named && !open->reader.reads_file_at(change.path)) leave(*open);
+            return;
+    }
 }
 
-bool Journal::open_journal_file(const std::string& name) {
-    auto opened = LineReader::open(dir_ / name);
-    if (!opened) return false;
-    read_rest_of_open_file();
-    reader_ = std::move(opened).value();
-    current_file_ = name;
-    return true;
-}
-
-void Journal::read_rest_of_open_file() {
-    // Written before reading moves on, so news; a file rewritten in place
-    // holds none of it.
-    if (reader_ && reader_->holds_what_was_read()) read_lines();
-}
-
-void Journal::read_appended_lines() {
-    if (!reader_) return;
-    // The game only appends, but a file cut short, rewritten or put in
-    // place of the open one must not hide its lines, nor the lines left in
-    // the file it replaced.
-    (void)reader_->follow(dir_ / *current_file_, [this] { read_rest_of_open_file(); });
-    read_lines();
-}
-
-void Journal::read_lines() {
+void Journal::read_lines(LineReader& reader) {
     (void)read_all_lines(
-        *reader_, [&](std::string_view line) { handle_line(line); },
+        reader, [&](std::string_view line) { handle_line(line); },
         [&] { send_error(std::string(message::line_too_long)); },
         [&](std::string_view text) { send_error(std::string(text)); });
 }

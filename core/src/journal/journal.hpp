@@ -1,20 +1,16 @@
 #pragma once
-// One followed journal directory: its newest journal file, its companion
-// files, and the game state that the journal's events imply.
+// One followed journal directory: its journal files, its companion files,
+// and the game state that the journal's events imply.
 //
-// The directory watcher makes one Journal per directory, calls `init` once
-// its worker thread runs and then `handle_event` for every change of a file
-// directly in the directory. Everything the journal emits goes out on its
-// clone of the output channel; nothing is returned. A Journal has no lock of
-// its own: the watcher calls it under the journal map's shard lock.
-//
-// Whenever reading leaves one journal file for another (a newer file, or
-// another file under the same name), the complete lines that remain in the
-// file it leaves are read first: they were written before the switch.
-//
-// Only regular files are read, and they are opened without waiting
-// (regular_file.hpp); a journal line or companion file beyond the limits
-// (line_reader.hpp, read_errors.hpp) is one error, not a heap exhausted.
+// The directory watcher makes one Journal per directory and calls it from
+// its worker thread only, under the journal map's shard lock; a Journal has
+// no lock of its own. Everything it emits goes out on its clone of the
+// output channel. What it has read of each journal file is kept in its
+// record (journal_files.hpp), and every change of names in the directory,
+// every entry and every directory the path comes to name is answered by
+// comparing the directory with that record (`catch_up_journal_files`). Until
+// it has been replayed or read as new, it reads no journal file: it has no
+// record to compare the directory with.
 
 #include <chrono>
 #include <cstdint>
@@ -27,7 +23,7 @@
 #include "concurrency/channel.hpp"
 #include "journal/companion_slots.hpp"
 #include "journal/file_change.hpp"
-#include "journal/line_reader.hpp"
+#include "journal/journal_files.hpp"
 #include "journal/watch_result.hpp"
 #include "schema2/journal_event.hpp"
 #include "state/game_state.hpp"
@@ -49,61 +45,39 @@ public:
     Journal(Journal&&) noexcept = default;
     Journal& operator=(Journal&&) noexcept = default;
 
-    // Notes where the replay of `init` ends: which journal file is newest
-    // now and how long it is. The watcher calls it once the directory is
-    // watched, before its start returns, so that what the journal held then
-    // feeds the state and every line written later arrives as an event.
-    // The first note holds for good: a later call (at a later start) keeps
-    // it and only looks whether a directory missing at the note is there
-    // now, all of whose lines are then news to `init`.
+    // Notes where the replay of `init` ends: the newest journal file now
+    // and its length. The watcher calls it once the directory is watched,
+    // before its start returns, so that every line written later arrives as
+    // an event. The first note holds for good; a later call only looks
+    // whether a directory missing then is there now.
     void note_replay_end();
 
-    // Replays the noted journal file (noted now if no note was taken) up to
-    // the noted length into the state without sending anything, then
-    // synthesises a StartUp event when a commander was left in the game and
-    // the game still runs. Then reads the companion files into their slots
-    // (`catch_up_companion_files`) and reads on, sending what was written
-    // since the note (first what the noted file holds beyond the noted
-    // length, should another file have taken its name), and takes up each
-    // newer journal file made meanwhile, in name order, each read from its
-    // start. Does its work once. A directory that did not exist at the note
-    // is left to `read_new_directory`, unless a later note found it: then it
-    // is read as new here. A stop requested through `stop` ends the replay
-    // between two lines; what it replayed, where it stood and the note are
-    // kept, and the next call goes on from there.
+    // Replays the noted file up to the noted length into the state, sending
+    // nothing, synthesises a StartUp event when the game still runs, then
+    // catches up with what was written since the note. Does its work once; a
+    // stop requested through `stop` ends the replay between two lines, and
+    // the next call goes on from there. A directory missing at the note is
+    // read as new once there.
     void init(std::stop_token stop = {});
 
-    // Handles one change of a file in `dir`:
-    // - a journal file that appears (created, or renamed into place) and is
-    //   newer than the current one, by the rule that picks the newest file at
-    //   start, becomes the current journal file if it is a regular file; one
-    //   that was renamed into place is read at once, a created one at its
-    //   first modification;
-    // - a change of the current journal file, or a new file under its name,
-    //   reads its new lines: from where reading stopped while the file holds
-    //   what was read, else from its start (after the lines left in the file
-    //   it replaces);
-    // - a companion file that is modified or renamed into place is read,
-    //   unless it is still the version read last into its slot;
-    // - the current journal file removed (or moved away) has its last lines
-    //   read and is closed.
+    // Handles one change of a file in `dir`: a change of the open journal
+    // file reads its new lines, a journal file that appears, moves or
+    // changes otherwise has the directory compared with the record, a
+    // companion file that changed is read into its slot.
     void handle_event(FileChange change);
 
-    // For a directory that appeared after the watcher started (or was made
-    // again, or the path names another one now): everything in it is new,
-    // so its companion files are read, then its newest journal file from its
-    // start, and its lines sent: a line pairs with a file written before it.
-    // A journal file that is the one being
-    // read, or holds what was read of it, is read on instead, so that no line
-    // is sent twice; without a journal file, the reader is kept for the file
-    // to come back. The journal counts as initialised from then on.
+    // The path names another directory now (or one where there was none):
+    // its companion files are read, then its journal files caught up with.
+    // The journal counts as initialised from then on.
     void read_new_directory();
 
+    // At an entry after the first: reads the companion files changed while
+    // no watch ran, then catches up with the journal files.
+    void catch_up();
+
     // Reads every companion file that changed since it was read last into
-    // its slot, where its event waits for its journal line. Called at every
-    // entry before the journal is read on, so that a line written while no
-    // watch ran, or just after the entry, pairs with its file. Sends no
-    // error: a file that fails now is reported by its own change event.
+    // its slot, where its event waits for its journal line. Sends no error:
+    // a file that fails now is reported by its own change event.
     void catch_up_companion_files();
 
     // The state tracker: applies one journal event to the state and this
@@ -128,21 +102,32 @@ public:
     void send_error(std::string message);
 
     const std::filesystem::path& dir() const { return dir_; }
-    // The name of the journal file followed now, if any.
-    const std::optional<std::string>& current_file() const { return current_file_; }
+    // The name of the newest journal file read, if any.
+    std::optional<std::string> current_file() const { return journal_files_.newest_name(); }
     // Whether the directory has been replayed (`init`) or read as new.
     bool initialised() const { return initialised_; }
 
 private:
     bool replay_noted_file(const std::stop_token& stop);
-    void take_up_newer_journal_files();
-    void on_new_journal_entry(const std::string& name, bool read_now);
-    bool open_journal_file(const std::string& name);
-    void read_rest_of_open_file();
-    void read_appended_lines();
-    void close_removed_journal_file();
-    void read_lines();
+
+    // What calls for a look at the journal files:
+    // - Entry: the end of the replay, an entry, a directory new to the path;
+    //   the open file is brought up to date too;
+    // - Creation or Change: a journal file made, or moved or changed other
+    //   than by the game's appending; the open file's new lines are left to
+    //   their own change event, unless reading moves to another file first.
+    //   A file made under a name never read is read at its first change.
+    enum class Occasion { Entry, Creation, Change };
+    void catch_up_journal_files(Occasion occasion);
+    bool has_other_files_to_read(const std::vector<ListedFile>& present);
+    void bring_up_to_date(JournalFile& file, bool newest);
+    void leave(JournalFile& file);
+    bool take_up_copy(const ListedFile& listed, UniqueFd& fd, const std::vector<ListedFile>& present);
+    void take_up_new_file(const ListedFile& listed, UniqueFd fd, bool newest, Occasion occasion);
+    void keep_newest_open(const std::vector<ListedFile>& present);
+    void read_lines(LineReader& reader);
     void handle_line(std::string_view line);
+
     // Whether a companion file that cannot be read, or holds no valid
     // event, sends an error.
     enum class Failures : bool { Sent, Quiet };
@@ -156,12 +141,10 @@ private:
 
     friend class JournalProbe;  // tests look at the state and the slots
 
-    // File following: the newest journal file's name and, while it is open,
-    // its reader.
     std::filesystem::path dir_;
     OutputSender sender_;
-    std::optional<LineReader> reader_;
-    std::optional<std::string> current_file_;
+    // What was read of each journal file.
+    JournalFiles journal_files_;
 
     // Pairing of companion files with their journal twins, and which
     // version of each file was read last.

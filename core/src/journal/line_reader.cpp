@@ -16,7 +16,7 @@ namespace {
 // A read smaller than this is not worth a system call while room can be made.
 constexpr std::size_t kLeastRead = LineReader::kBlockSize / 4;
 
-bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool same_file(const struct stat& a, const struct stat& b) { return key_of(a) == key_of(b); }
 
 }  // namespace
 
@@ -26,17 +26,14 @@ Result<LineReader, FileFailure> LineReader::open(const std::filesystem::path& pa
     return LineReader(std::move(opened).value(), max_line);
 }
 
-LineReader::LineReader(UniqueFd fd, std::size_t max_line)
-    : fd_(std::move(fd)),
-      max_line_(max_line),
-      buffer_(std::make_unique_for_overwrite<char[]>(kBlockSize)),
-      capacity_(kBlockSize) {}
+LineReader::LineReader(UniqueFd fd, std::size_t max_line) : fd_(std::move(fd)), max_line_(max_line) {}
 
 LineReader::Outcome LineReader::read_line(std::string_view& line) {
     line = {};
     for (;;) {
         char* const data = buffer_.get();
-        if (skipping_) {
+        // With nothing left to look through (and maybe no buffer yet), read.
+        if (skipping_ && end_ > begin_) {
             const void* feed = std::memchr(data + begin_, '\n', end_ - begin_);
             if (feed != nullptr) {
                 begin_ = scanned_ = static_cast<const char*>(feed) - data + 1;
@@ -44,7 +41,7 @@ LineReader::Outcome LineReader::read_line(std::string_view& line) {
                 continue;
             }
             begin_ = scanned_ = end_;
-        } else {
+        } else if (!skipping_ && end_ > scanned_) {
             const void* feed = std::memchr(data + scanned_, '\n', end_ - scanned_);
             if (feed != nullptr) {
                 const std::size_t next = static_cast<const char*>(feed) - data + 1;
@@ -73,6 +70,7 @@ LineReader::Outcome LineReader::read_line(std::string_view& line) {
 }
 
 LineReader::BlockRead LineReader::read_block() {
+    if (!fd_) return BlockRead::Failed;
     make_room();
     std::size_t room = capacity_ - end_;
     if (read_limit_) {
@@ -91,6 +89,10 @@ LineReader::BlockRead LineReader::read_block() {
 }
 
 void LineReader::make_room() {
+    if (capacity_ == 0) {
+        buffer_ = std::make_unique_for_overwrite<char[]>(kBlockSize);
+        capacity_ = kBlockSize;
+    }
     if (begin_ == end_) {
         begin_ = scanned_ = end_ = 0;
         // A buffer grown for one long line goes back to its usual size; if
@@ -141,29 +143,35 @@ std::optional<std::uint64_t> LineReader::file_length() const {
     return static_cast<std::uint64_t>(open_file.st_size);
 }
 
-LineReader::Continuity LineReader::follow(const std::filesystem::path& path, const std::function<void()>& leaving) {
-    if (reads_file_at(path)) {
-        if (fingerprint_.matches(fd_.get())) return Continuity::ReadOn;
-        if (::lseek(fd_.get(), 0, SEEK_SET) != 0) return Continuity::ReadOn;  // a regular file always seeks
-        start_over();
-        return Continuity::StartedOver;
-    }
+Holding LineReader::holding() const { return fd_ ? fingerprint_.compare(fd_.get()) : Holding::Other; }
 
-    auto opened = open_regular_file(path);
-    if (!opened) return Continuity::ReadOn;
-    UniqueFd other = std::move(opened).value();
-    if (leaving) leaving();
-    if (fingerprint_.matches(other.get()) &&
-        ::lseek(other.get(), static_cast<off_t>(offset()), SEEK_SET) == static_cast<off_t>(offset())) {
-        fd_ = std::move(other);
-        return Continuity::ReadOn;
-    }
-    fd_ = std::move(other);
-    start_over();
-    return Continuity::StartedOver;
+bool LineReader::read_on_in(UniqueFd fd) {
+    const auto at = static_cast<off_t>(offset());
+    if (::lseek(fd.get(), at, SEEK_SET) != at) return false;
+    fd_ = std::move(fd);
+    return true;
 }
 
 void LineReader::start_over() {
+    // A regular file always seeks; should it not, the reader reads on.
+    if (!fd_ || ::lseek(fd_.get(), 0, SEEK_SET) != 0) return;
+    forget_what_was_read();
+}
+
+void LineReader::close() {
+    fd_.reset();
+    if (begin_ != end_) return;
+    buffer_.reset();
+    capacity_ = begin_ = scanned_ = end_ = 0;
+}
+
+std::optional<FileKey> LineReader::file_key() const {
+    struct stat open_file {};
+    if (::fstat(fd_.get(), &open_file) != 0) return std::nullopt;
+    return key_of(open_file);
+}
+
+void LineReader::forget_what_was_read() {
     begin_ = scanned_ = end_ = 0;
     skipping_ = false;
     fingerprint_.clear();

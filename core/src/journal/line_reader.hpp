@@ -14,16 +14,19 @@
 // the file grows.
 //
 // The reader remembers what it has read (read_fingerprint.hpp), so that it
-// can tell whether the file under its name still holds those bytes.
+// can tell how a file stands to those bytes, and it keeps that, with an
+// unfinished last line, while its file is closed: reading can go on in the
+// same file opened again, or in a copy of it.
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "journal/file_identity.hpp"
 #include "journal/read_fingerprint.hpp"
 #include "journal/regular_file.hpp"
 #include "util/result.hpp"
@@ -43,38 +46,41 @@ public:
         Line,         // `line` holds one complete line, its line feed included
         NoLine,       // no complete line yet; the bytes read so far are kept
         LineTooLong,  // a line over the limit was dropped; reading resumes after its line feed
-        ReadError,    // the file could not be read; nothing was consumed
-    };
-
-    // How `follow` found the file.
-    enum class Continuity {
-        ReadOn,       // it holds what was read: reading goes on where it stopped
-        StartedOver,  // it does not: reading starts again at its start
+        ReadError,    // the file could not be read (or is closed); nothing was consumed
     };
 
     // Opens the regular file read-only at its start (regular_file.hpp).
     static Result<LineReader, FileFailure> open(const std::filesystem::path& path,
                                                 std::size_t max_line = kMaxLineBytes);
+    // Reads the regular file `fd`, opened at its start.
+    static LineReader over(UniqueFd fd, std::size_t max_line = kMaxLineBytes) {
+        return LineReader(std::move(fd), max_line);
+    }
 
     // `line` views the reader's buffer; it stays valid until the next call.
     Outcome read_line(std::string_view& line);
 
-    // Follows the file that `path` names now: the open file, or another one
-    // put in its place. When that file still holds what was read (however
-    // it came there), reading goes on from where it stopped; otherwise the
-    // reader starts over at its start and forgets an unfinished line. A path
-    // that names no readable regular file leaves the reader on its open file.
-    // Before the reader leaves its open file for another one, it calls
-    // `leaving`, which may read on from the open file: the lines that remain
-    // in it are not the other file's to give.
-    Continuity follow(const std::filesystem::path& path, const std::function<void()>& leaving = {});
+    // How the open file stands to what was read; a closed reader's file
+    // holds something else.
+    Holding holding() const;
+    // How the open file `fd` stands to what was read.
+    Holding holding_of(int fd) const { return fingerprint_.compare(fd); }
 
-    // Whether the open file still holds what was read where it was read
-    // (read_fingerprint.hpp): only then does what follows it belong to it.
-    bool holds_what_was_read() const { return fingerprint_.matches(fd_.get()); }
+    // Reads `fd` from now on, from where reading stopped; `fd` holds what
+    // was read (the same file opened again, or a copy of it). Fails, keeping
+    // the reader as it was, when `fd` cannot be positioned there.
+    bool read_on_in(UniqueFd fd);
+    // Forgets what was read, an unfinished line too, and reads the open
+    // file again from its start.
+    void start_over();
+    // Closes the file; what was read, and an unfinished last line, are kept.
+    void close();
+    bool is_open() const { return static_cast<bool>(fd_); }
 
     // Whether `path` names the open file.
     bool reads_file_at(const std::filesystem::path& path) const;
+    // Which file is open, when it can be learnt.
+    std::optional<FileKey> file_key() const;
 
     // The open file's length now, or nullopt when it cannot be learnt.
     std::optional<std::uint64_t> file_length() const;
@@ -102,10 +108,12 @@ private:
     void make_room();
     enum class BlockRead { Read, End, Failed };
     BlockRead read_block();
-    void start_over();
+    void forget_what_was_read();
 
     UniqueFd fd_;
     std::size_t max_line_;
+    // Made at the first read, and let go while the file is closed with no
+    // unfinished line in it.
     std::unique_ptr<char[]> buffer_;
     std::size_t capacity_ = 0;
     std::size_t begin_ = 0;    // first byte not handed out

@@ -13,11 +13,12 @@ namespace velk_core::journal {
 
 std::optional<schema2::JournalEvent> Journal::parse_entry(schema2::JournalEvent event) {
     // Kinds that the game also writes to a companion file wait in that
-    // file's slot for their twin. Replayed history is not held: its twins
-    // were written long ago.
+    // file's slot for their twin. Replayed history is not held, but it
+    // spends the file's version that was written with it.
     if (FileEvent* slot = companion_slots_.twin_slot(event.kind())) {
-        if (replaying_) return event;
-        return offer_line(*slot, std::move(event));
+        if (!replaying_) return offer_line(*slot, std::move(event));
+        slot->note_line_handled(event);
+        return event;
     }
     if (!replaying_) send_line_of_rewritten_file(event.kind());
 

@@ -43,12 +43,23 @@ void ReadFingerprint::add(std::string_view bytes) {
     tail_size_ = kept + bytes.size();
 }
 
-bool ReadFingerprint::matches(int fd) const {
+Holding ReadFingerprint::compare(int fd) const {
     struct stat metadata {};
-    if (::fstat(fd, &metadata) != 0) return false;
-    if (static_cast<std::uint64_t>(metadata.st_size) < length_) return false;
-    return holds_at(fd, 0, std::string_view(head_.data(), head_size_)) &&
-           holds_at(fd, length_ - tail_size_, std::string_view(tail_.data(), tail_size_));
+    if (::fstat(fd, &metadata) != 0) return Holding::Other;
+    const auto size = static_cast<std::uint64_t>(metadata.st_size);
+    const std::string_view head(head_.data(), head_size_);
+    const std::string_view tail(tail_.data(), tail_size_);
+    const std::uint64_t tail_start = length_ - tail_size_;
+    if (size >= length_) {
+        return holds_at(fd, 0, head) && holds_at(fd, tail_start, tail) ? Holding::All : Holding::Other;
+    }
+    // Shorter: each end is compared as far as the file reaches.
+    const auto reach = [&](std::uint64_t start, std::string_view bytes) {
+        return bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), size - start)));
+    };
+    const bool head_holds = holds_at(fd, 0, reach(0, head));
+    const bool tail_holds = size <= tail_start || holds_at(fd, tail_start, reach(tail_start, tail));
+    return head_holds && tail_holds ? Holding::Beginning : Holding::Other;
 }
 
 }  // namespace velk_core::journal

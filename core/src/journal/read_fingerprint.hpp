@@ -2,8 +2,10 @@
 // What a reader has read of a file, in brief: how many bytes, the first few
 // KB and the last few KB of them. A file that still holds these bytes at
 // these places is taken to hold everything that was read, so the reader may
-// go on where it stopped; any other file (rewritten in place, replaced by
-// another, cut short) has to be read again from its start.
+// go on where it stopped. A file shorter than that whose bytes are the start
+// of what was read is being written again (a copy onto it); any other file
+// (rewritten in place with something else, replaced by another) has to be
+// read again from its start.
 
 #include <array>
 #include <cstddef>
@@ -11,6 +13,13 @@
 #include <string_view>
 
 namespace velk_core::journal {
+
+// How a file stands to what was read of a file.
+enum class Holding {
+    All,        // it holds what was read where it was read, and may hold more
+    Beginning,  // it is shorter, and what it holds is the start of what was read
+    Other,      // it holds something else
+};
 
 class ReadFingerprint {
 public:
@@ -23,10 +32,9 @@ public:
     // How many bytes were read in all.
     std::uint64_t length() const { return length_; }
 
-    // Whether the open file `fd` is at least `length()` bytes long and holds
-    // the first and the last bytes read where they were read. The file
-    // position of `fd` is not used.
-    bool matches(int fd) const;
+    // How the open file `fd` stands to what was read. The file position of
+    // `fd` is not used. A file that cannot be looked at holds something else.
+    Holding compare(int fd) const;
 
 private:
     std::array<char, kSpan> head_{};

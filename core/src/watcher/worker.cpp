@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "concurrency/select.hpp"
-#include "journal/journal_file_name.hpp"
 #include "util/contain_failure.hpp"
 #include "watcher/directory_watches.hpp"
 #include "watcher/file_changes.hpp"
@@ -38,20 +37,11 @@ void handle_change(JournalMap& journals, journal::FileChange change) {
     });
 }
 
-enum class Catching { AllFiles, JournalFiles };
-
-// Hands the journal the events that bring it up to date with its directory.
-// Catching up with the journal files alone (what was written while no
-// worker ran), the companion files are left to their own catch-up, which
-// reads a file only while it holds something new
-// (`Journal::catch_up_companion_files`).
-void bring_up_to_date(journal::Journal& journal, Catching catching) {
+// Hands the journal the events that bring it up to date with its directory
+// after events were lost.
+void bring_up_to_date(journal::Journal& journal) {
     run_journal_work(journal, [&] {
         for (const Event& event : rescan_events(journal.dir(), journal.current_file())) {
-            if (catching == Catching::JournalFiles &&
-                !journal::is_journal_file_name(event.paths.front().filename().native())) {
-                continue;
-            }
             for (journal::FileChange& change : to_file_changes(event)) journal.handle_event(std::move(change));
         }
     });
@@ -59,7 +49,7 @@ void bring_up_to_date(journal::Journal& journal, Catching catching) {
 
 void rescan_every_journal(JournalMap& journals) {
     journals.for_each_write(
-        [](const fs::path&, journal::Journal& journal) { bring_up_to_date(journal, Catching::AllFiles); });
+        [](const fs::path&, journal::Journal& journal) { bring_up_to_date(journal); });
 }
 
 // Whether the event made, removed or moved a name: a followed path may name
@@ -95,8 +85,7 @@ void Worker::start_journals(const std::stop_token& ending) {
     journals_->for_each_write([&](const fs::path&, journal::Journal& journal) {
         if (ending.stop_requested()) return;
         if (journal.initialised()) {
-            run_journal_work(journal, [&] { journal.catch_up_companion_files(); });
-            bring_up_to_date(journal, Catching::JournalFiles);  // written while no worker ran: news
+            run_journal_work(journal, [&] { journal.catch_up(); });  // written while no worker ran: news
         } else {
             run_journal_work(journal, [&] { journal.init(ending); });
         }

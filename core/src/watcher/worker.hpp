@@ -10,10 +10,9 @@
 // an event. A refused watch fails `prepare`.
 //
 // `run`, on the worker thread, then replays each new journal (`Journal::init`)
-// and brings each journal replayed by an earlier worker up to date: its
-// companion files changed meanwhile are read into their slots first
-// (`Journal::catch_up_companion_files`), so that what was written while no
-// worker ran arrives as events, each line with its companion file. Then it
+// and brings each journal replayed by an earlier worker up to date with its
+// directory (`Journal::catch_up`), so that what was written while no worker
+// ran arrives as events, each line with its companion file. Then it
 // waits on three channels, none of which has priority:
 // - the stop channel: a message, or every stop sender gone, ends the worker;
 // - the action channel: follow or stop following a directory;
