@@ -36,6 +36,21 @@ TEST(ResultBacklog, ALargeBacklogThatDrainsGivesTheHeapBackOnce) {
     EXPECT_EQ(heap_releases(), releases + 1);
 }
 
+TEST(ResultBacklog, AFewLargeResultsThatDrainGiveTheHeapBack) {
+    const std::uint64_t releases = heap_releases();
+    constexpr std::size_t kCount = 1000;  // well under kLargeBacklog
+    {
+        std::vector<BacklogEntry> large;
+        for (std::size_t i = 0; i < kCount; ++i) large.emplace_back(kLargeBacklogBytes / kCount + 1);
+    }
+    EXPECT_EQ(heap_releases(), releases + 1);
+    {
+        std::vector<BacklogEntry> small;
+        for (std::size_t i = 0; i < kCount; ++i) small.emplace_back(kLargeBacklogBytes / kCount / 2);
+    }
+    EXPECT_EQ(heap_releases(), releases + 1) << "half as much: nothing worth giving back";
+}
+
 TEST(ResultBacklog, ADrainedBacklogGivesTheHeapBackWhileAnotherProducersResultsWait) {
     const std::uint64_t releases = heap_releases();
     std::vector<BacklogEntry> held = made_elsewhere(1);

@@ -2,18 +2,22 @@
 that Watcher's backlog drains, whatever another Watcher still holds. Runs in
 a child process, whose resident size tells."""
 
+import pytest
+
 from conftest import JOURNAL_NAME, journal_line, make_journal_dir
 from fs_helpers import run_in_child
 
-BACKLOG = 20000
-# Results about 2 kB each: a backlog that holds tens of megabytes.
-TRACK_PADDING = "x" * 2000
 
-
-def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_result(tmp_path):
+# Each backlog holds tens of megabytes: many results of about 2 kB, or fewer
+# than the count that alone calls for a give-back, of lines as large as
+# the game's largest common ones.
+@pytest.mark.parametrize("results,line_bytes", [(20000, 2000), (2500, 8000)],
+                         ids=["many-small-results", "fewer-large-results"])
+def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_result(tmp_path, results, line_bytes):
     drained_dir, holding_dir = make_journal_dir(tmp_path / "drained"), make_journal_dir(tmp_path / "holding")
     backlog = tmp_path / "backlog.txt"  # appended by the child at once
-    backlog.write_text("".join(journal_line("Music", MusicTrack=f"{i}{TRACK_PADDING}") for i in range(BACKLOG)))
+    padding = "x" * line_bytes
+    backlog.write_text("".join(journal_line("Music", MusicTrack=f"{i}{padding}") for i in range(results)))
     output = run_in_child(f"""
         def resident_mb():
             with open("/proc/self/statm") as statm:
@@ -46,7 +50,7 @@ def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_res
             with open({str(backlog)!r}) as lines:
                 append({drained_dir!r}, lines.read())
             full = settled_mb()
-            taken = sum(isinstance(next_result(drained, 10.0), tuple) for _ in range({BACKLOG}))
+            taken = sum(isinstance(next_result(drained, 10.0), tuple) for _ in range({results}))
             wait_for(lambda: resident_mb() < base + (full - base) / 4)
             print(taken)
             print(describe(holding.watch(0, None)))  # waited all along
@@ -54,7 +58,7 @@ def test_a_drained_backlog_gives_its_heap_back_while_another_watcher_holds_a_res
         """, timeout=120)
     taken, held, sizes = output.splitlines()
     base, full, drained = map(float, sizes.split())
-    assert (int(taken), held) == (BACKLOG, "Music:held")
+    assert (int(taken), held) == (results, "Music:held")
     assert full - base > 20, f"no large backlog to drain: {base:.0f} MB, then {full:.0f} MB"
     assert drained < base + (full - base) / 4, (
         f"{base:.0f} MB before the backlog, {full:.0f} MB with it, {drained:.0f} MB after it drained")

@@ -249,7 +249,8 @@ void Journal::handle_line(std::string_view line) {
 
 void Journal::send_event(JournalEvent event) {
     // A send fails only when nobody receives any more; the result is dropped.
-    (void)sender_.send(StateAndEvent{snapshot(), std::move(event)});
+    const std::size_t bytes = event.source_size();
+    (void)sender_.send(StateAndEvent{snapshot(), std::move(event), BacklogEntry(bytes)});
 }
 
 void Journal::send_error(std::string message) { (void)sender_.send(WatchError{std::move(message)}); }

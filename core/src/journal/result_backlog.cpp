@@ -47,16 +47,18 @@ void release_free_heap_in_background() {
 // The results of one producing thread that exist now.
 class ProducerBacklog {
 public:
-    void enter() noexcept {
+    void enter(std::size_t bytes) noexcept {
         const std::size_t now = waiting_.fetch_add(1, std::memory_order_relaxed) + 1;
-        if (now >= kLargeBacklog && !was_large_.load(std::memory_order_relaxed))
+        const std::size_t held = bytes_.fetch_add(bytes, std::memory_order_relaxed) + bytes;
+        if ((now >= kLargeBacklog || held >= kLargeBacklogBytes) && !was_large_.load(std::memory_order_relaxed))
             was_large_.store(true, std::memory_order_relaxed);
     }
 
     // Whoever takes the count to zero sees the mark set: the entry that set
     // it has left before, and its leave is ordered before this one by the
     // count's release sequence.
-    void leave() noexcept {
+    void leave(std::size_t bytes) noexcept {
+        bytes_.fetch_sub(bytes, std::memory_order_relaxed);
         if (waiting_.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
         if (was_large_.load(std::memory_order_relaxed) && was_large_.exchange(false, std::memory_order_relaxed))
             release_free_heap_in_background();
@@ -66,7 +68,8 @@ public:
 
 private:
     std::atomic<std::size_t> waiting_{0};
-    // Set once the backlog reaches `kLargeBacklog`, taken when it drains.
+    std::atomic<std::size_t> bytes_{0};
+    // Set once the backlog grows large, taken when it drains.
     std::atomic<bool> was_large_{false};
 };
 
@@ -79,14 +82,18 @@ const std::shared_ptr<ProducerBacklog>& this_threads_backlog() {
 
 }  // namespace
 
-BacklogEntry::BacklogEntry() : backlog_(this_threads_backlog()) { backlog_->enter(); }
+BacklogEntry::BacklogEntry(std::size_t bytes) : backlog_(this_threads_backlog()), bytes_(bytes) {
+    backlog_->enter(bytes_);
+}
 
-BacklogEntry::BacklogEntry(BacklogEntry&& other) noexcept = default;
+BacklogEntry::BacklogEntry(BacklogEntry&& other) noexcept
+    : backlog_(std::move(other.backlog_)), bytes_(std::exchange(other.bytes_, 0)) {}
 
 BacklogEntry& BacklogEntry::operator=(BacklogEntry&& other) noexcept {
     if (this != &other) {
         leave();
         backlog_ = std::move(other.backlog_);
+        bytes_ = std::exchange(other.bytes_, 0);
     }
     return *this;
 }
@@ -95,7 +102,7 @@ BacklogEntry::~BacklogEntry() { leave(); }
 
 void BacklogEntry::leave() noexcept {
     if (!backlog_) return;
-    backlog_->leave();
+    backlog_->leave(bytes_);
     backlog_.reset();
 }
 

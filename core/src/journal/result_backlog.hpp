@@ -6,9 +6,10 @@
 // blocks come from the worker thread's allocator arena and are freed on the
 // receiver's thread, after which the allocator keeps the pages for reuse
 // instead of returning them. So when the results of one producer that wait
-// fall to none after having reached `kLargeBacklog`, a short-lived helper
-// thread asks the allocator to return its free pages (glibc's malloc_trim):
-// off the receiver's path, once per drained backlog.
+// fall to none after having held much memory (`kLargeBacklog` results, or
+// `kLargeBacklogBytes` by their sizes), a short-lived helper thread asks the
+// allocator to return its free pages (glibc's malloc_trim): off the
+// receiver's path, once per drained backlog.
 //
 // Each watcher makes its results on its own worker thread and sends them on
 // its own output channel, so counting per producing thread counts per
@@ -22,6 +23,7 @@
 namespace velk_core::journal {
 
 inline constexpr std::size_t kLargeBacklog = 4096;
+inline constexpr std::size_t kLargeBacklogBytes = 8 * 1024 * 1024;
 
 class ProducerBacklog;
 
@@ -30,7 +32,8 @@ class ProducerBacklog;
 // taken the result over (or it is lost).
 class BacklogEntry {
 public:
-    BacklogEntry();
+    // `bytes`: about how much memory the result holds.
+    explicit BacklogEntry(std::size_t bytes = 0);
     BacklogEntry(BacklogEntry&& other) noexcept;
     BacklogEntry& operator=(BacklogEntry&& other) noexcept;
     BacklogEntry(const BacklogEntry&) = delete;
@@ -42,6 +45,7 @@ private:
     // Shared with the producing thread, which may end before its results.
     // Empty once moved from or dropped.
     std::shared_ptr<ProducerBacklog> backlog_;
+    std::size_t bytes_;
 };
 
 // Results made on the calling thread that exist now.

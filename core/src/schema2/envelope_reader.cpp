@@ -260,7 +260,7 @@ Result<JournalEvent> read_event(std::string_view given, json::InputForm form) {
     }
     auto event = sink.take();
     if (auto end = finish(parser); !end) return std::move(end).error();
-    event.keep_source(std::move(source));
+    event.keep_source(std::move(source), given.size());
     return event;
 }
 

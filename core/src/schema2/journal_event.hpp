@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -31,17 +32,27 @@ public:
     // Takes ownership of a record made by one of the readers of `ops`.
     static JournalEvent adopt(const EventOps* ops, void* record) { return JournalEvent(ops, record); }
 
-    // Holds `bytes` for as long as the record, which was read from them.
-    void keep_source(std::unique_ptr<char[]> bytes) { source_ = std::move(bytes); }
+    // Holds `bytes` (`size` of them) for as long as the record, which was
+    // read from them.
+    void keep_source(std::unique_ptr<char[]> bytes, std::size_t size) {
+        source_ = std::move(bytes);
+        source_size_ = size;
+    }
+    // How many bytes the event was read from: about the memory it holds.
+    std::size_t source_size() const { return source_size_; }
 
     JournalEvent(JournalEvent&& other) noexcept
-        : ops_(other.ops_), record_(std::exchange(other.record_, nullptr)), source_(std::move(other.source_)) {}
+        : ops_(other.ops_),
+          record_(std::exchange(other.record_, nullptr)),
+          source_(std::move(other.source_)),
+          source_size_(std::exchange(other.source_size_, 0)) {}
     JournalEvent& operator=(JournalEvent&& other) noexcept {
         if (this != &other) {
             release();
             ops_ = other.ops_;
             record_ = std::exchange(other.record_, nullptr);
             source_ = std::move(other.source_);
+            source_size_ = std::exchange(other.source_size_, 0);
         }
         return *this;
     }
@@ -77,6 +88,7 @@ private:
     const EventOps* ops_;
     void* record_;
     std::unique_ptr<char[]> source_;  // freed after the record, whose texts may view it
+    std::size_t source_size_ = 0;
 };
 
 }  // namespace velk_core::schema2
