@@ -166,6 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
                         d.journal().catch_up();
                     },
                     {"Music:left", "Fileheader", "Commander", "Music:x"}, kFirst},
+        // Copies put in place of the files, each on the inode the other
+        // file had (as a system that gives inodes again may do): a copy is
+        // known by what it holds, not by where it lies.
+        CatchUpCase{"CopiesOnEachOthersInodes",
+                    [](Dir& d) {
+                        const std::string second = fileheader_line(60) + music_line("second");
+                        d.write(kSecond, second);
+                        d.hint(Kind::Created, kSecond);
+                        d.hint(Kind::Modified, kSecond);
+                        d.write(kFirst, second);
+                        std::filesystem::rename(d.file(kFirst), d.file(kSecond));
+                        d.write(kFirst, d.history);
+                        d.hint(Kind::Created, kFirst);
+                        d.hint(Kind::MovedIn, kSecond);
+                    },
+                    {"Fileheader", "Music:second"}, kSecond},
         // Newer files in any order: each read once, from its start; a
         // restored backup never.
         CatchUpCase{"ANewerFileAfterAnEvenNewerOne",

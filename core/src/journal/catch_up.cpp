@@ -56,9 +56,11 @@ bool reopen(const fs::path& dir, JournalFile& file, const ListedFile& listed) {
 }  // namespace
 
 void Journal::catch_up_journal_files(Occasion occasion) {
-    const std::vector<ListedFile> present = list_journal_files(dir_);
+    // Older files are restored backups, unread: only their names are seen.
+    const std::vector<ListedFile> present = list_journal_files(dir_, journal_files_.oldest_name());
     const auto is_newest = [&](const ListedFile& file) { return &file == &present.back(); };
 
+    forget_files_replaced(present);
     if (JournalFile* open = journal_files_.open_file()) {
         if (const ListedFile* here = find_present(present, open->key)) {
             open->name = here->name;
@@ -85,6 +87,21 @@ void Journal::catch_up_journal_files(Occasion occasion) {
         take_up_new_file(file, std::move(*fd), is_newest(file), occasion);
     }
     keep_newest_open(present);
+}
+
+void Journal::forget_files_replaced(const std::vector<ListedFile>& present) {
+    for (JournalFile& file : journal_files_.all()) {
+        // The open file's inode is its own while it is open.
+        if (file.reader.is_open()) continue;
+        const ListedFile* here = find_present(present, file.key);
+        if (here == nullptr || file.unchanged(*here)) continue;
+        // Something else on the inode: the file rewritten with other
+        // contents, or another file on an inode the system gave again. Either
+        // way the record names no file present, and a copy of the file it
+        // read may still turn up.
+        auto fd = open_listed(dir_, *here);
+        if (fd && file.reader.holding_of(fd->get()) == Holding::Other) file.key = FileKey{};
+    }
 }
 
 bool Journal::has_other_files_to_read(const std::vector<ListedFile>& present) {

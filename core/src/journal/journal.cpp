@@ -205,6 +205,8 @@ void Journal::handle_event(FileChange change) {
         }
         return;
     }
+    // Older than every file read: a restored backup.
+    if (!journal_files_.admits(*name)) return;
     JournalFile* open = journal_files_.open_file();
     const bool open_file_named = open != nullptr && open->name == *name;
     switch (change.kind) {

@@ -119,6 +119,7 @@ private:
     //   A file made under a name never read is read at its first change.
     enum class Occasion { Entry, Creation, Change };
     void catch_up_journal_files(Occasion occasion);
+    void forget_files_replaced(const std::vector<ListedFile>& present);
     bool has_other_files_to_read(const std::vector<ListedFile>& present);
     void bring_up_to_date(JournalFile& file, bool newest);
     void leave(JournalFile& file);

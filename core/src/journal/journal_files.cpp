@@ -13,12 +13,12 @@ namespace velk_core::journal {
 
 namespace fs = std::filesystem;
 
-std::vector<ListedFile> list_journal_files(const fs::path& dir) {
+std::vector<ListedFile> list_journal_files(const fs::path& dir, const std::optional<std::string>& from) {
     std::vector<ListedFile> files;
     std::error_code error;
     for (fs::directory_iterator entry(dir, error), end; !error && entry != end; entry.increment(error)) {
         std::string name = entry->path().filename().native();
-        if (!json::is_valid_utf8(name) || !is_journal_file_name(name)) continue;
+        if ((from && name < *from) || !json::is_valid_utf8(name) || !is_journal_file_name(name)) continue;
         struct stat metadata {};
         // Followed through links, as the file is opened; an entry gone since
         // the listing is no file.
@@ -55,13 +55,20 @@ std::optional<std::string> JournalFiles::newest_name() const {
     return newest->name;
 }
 
+std::optional<std::string> JournalFiles::oldest_name() const {
+    const auto oldest = std::min_element(files_.begin(), files_.end(),
+                                         [](const JournalFile& a, const JournalFile& b) { return a.name < b.name; });
+    if (oldest == files_.end()) return std::nullopt;
+    return oldest->name;
+}
+
 bool JournalFiles::read_under(const std::string& name) const {
     return std::any_of(files_.begin(), files_.end(), [&](const JournalFile& file) { return file.name == name; });
 }
 
 bool JournalFiles::admits(const std::string& name) const {
-    return files_.empty() ||
-           std::any_of(files_.begin(), files_.end(), [&](const JournalFile& file) { return name >= file.name; });
+    const auto oldest = oldest_name();
+    return !oldest || name >= *oldest;
 }
 
 }  // namespace velk_core::journal

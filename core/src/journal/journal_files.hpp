@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,17 @@ struct ListedFile {
     std::int64_t modified_ns = 0;
 };
 
-// The journal files of `dir`, oldest first (by name, which holds the time
-// the game started the file); an unlistable directory has none, and a
-// directory, FIFO or device under a journal file name is no journal file.
-std::vector<ListedFile> list_journal_files(const std::filesystem::path& dir);
+// The journal files of `dir` named `from` or later, oldest first (by name,
+// which holds the time the game started the file); an unlistable directory
+// has none, and a directory, FIFO or device under a journal file name is no
+// journal file.
+std::vector<ListedFile> list_journal_files(const std::filesystem::path& dir,
+                                           const std::optional<std::string>& from = std::nullopt);
 
 struct JournalFile {
     std::string name;
+    // Zero once the file is known to be gone for good (its inode holds
+    // another file).
     FileKey key;
     LineReader reader;
     // When the file was last modified, as last looked at.
@@ -53,8 +58,9 @@ public:
     JournalFile* find(const FileKey& key);
     // The file whose reader is open, if any.
     JournalFile* open_file();
-    // The name of the newest file read.
+    // The names of the newest and the oldest file read.
     std::optional<std::string> newest_name() const;
+    std::optional<std::string> oldest_name() const;
     // Whether a file read before was seen under `name`.
     bool read_under(const std::string& name) const;
     // Whether a file that was never read is news: nothing was read yet, or
