@@ -131,6 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
                         d.hint(Kind::MovedIn, kFirst);
                     },
                     {"Music:before", "Music:away"}, kFirst},
+        // Away and back before the watcher looked: the removal it hears is
+        // stale, and the line written while away came with no event here.
+        CatchUpCase{"MovedOutAndBackBetweenTwoLooks",
+                    [](Dir& d) {
+                        d.move_away(kFirst);
+                        append_file(d.root / "away", music_line("away"));
+                        d.move_back(kFirst);
+                        d.hint(Kind::Removed, kFirst);
+                        d.hint(Kind::MovedIn, kFirst);
+                    },
+                    {"Music:away"}, kFirst},
         CatchUpCase{"RenamedAsideAndBack",
                     [](Dir& d) {
                         std::filesystem::rename(d.file(kFirst), d.file("aside.log"));

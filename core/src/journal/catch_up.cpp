@@ -64,7 +64,7 @@ void Journal::catch_up_journal_files(Occasion occasion) {
     if (JournalFile* open = journal_files_.open_file()) {
         if (const ListedFile* here = find_present(present, open->key)) {
             open->name = here->name;
-            if (occasion == Occasion::Entry || has_other_files_to_read(present)) {
+            if (occasion != Occasion::Creation || has_other_files_to_read(present)) {
                 bring_up_to_date(*open, is_newest(*here));
                 open->modified_ns = here->modified_ns;
             }

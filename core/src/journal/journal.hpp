@@ -112,12 +112,14 @@ private:
 
     // What calls for a look at the journal files:
     // - Entry: the end of the replay, an entry, a directory new to the path;
-    //   the open file is brought up to date too;
-    // - Creation or Change: a journal file made, or moved or changed other
-    //   than by the game's appending; the open file's new lines are left to
-    //   their own change event, unless reading moves to another file first.
-    //   A file made under a name never read is read at its first change.
-    enum class Occasion { Entry, Creation, Change };
+    // - Change: a journal file moved, or changed other than by the game
+    //   appending to the open one (which may have been away and back, its
+    //   new lines written where no event of this directory told of them);
+    // - Creation: a journal file made. The open file's new lines are left
+    //   to their own change event, unless reading moves to another file
+    //   first, and a file made under a name never read is read at its first
+    //   change.
+    enum class Occasion { Entry, Change, Creation };
     void catch_up_journal_files(Occasion occasion);
     void forget_files_replaced(const std::vector<ListedFile>& present);
     bool has_other_files_to_read(const std::vector<ListedFile>& present);
