@@ -145,8 +145,8 @@ bool Journal::take_up_copy(const ListedFile& listed, UniqueFd& fd, const std::ve
     JournalFile* copied = nullptr;
     bool being_copied = false;
     for (JournalFile& gone : journal_files_.all()) {
-        // With nothing read, any file would hold it.
-        if (gone.reader.offset() == 0 || find_present(present, gone.key) != nullptr) continue;
+        // With no byte seen, any file would hold what was read.
+        if (!gone.reader.knows_its_file() || find_present(present, gone.key) != nullptr) continue;
         const bool same_name = gone.name == listed.name;
         switch (gone.reader.holding_of(fd.get())) {
             case Holding::All:

@@ -106,16 +106,21 @@ void Journal::note_replay_end() {
     if (!directory_at_note_) return;
     const std::vector<ListedFile> listed = list_journal_files(dir_);
     if (listed.empty()) return;
-    auto opened = LineReader::open(dir_ / listed.back().name);
-    if (!opened) return;
+    const ListedFile& newest = listed.back();
+    auto opened = LineReader::open(dir_ / newest.name);
+    const auto key = opened ? opened.value().file_key() : std::nullopt;
+    if (!key) {
+        // Not replayed: what it holds now is history all the same, and
+        // what is written to it later is read once it can be opened.
+        journal_files_.add(newest.name, newest.key, LineReader::closed_after(newest.size));
+        return;
+    }
     LineReader reader = std::move(opened).value();
-    const auto key = reader.file_key();
-    if (!key) return;
     if (const auto length = reader.file_length()) reader.limit_reads_to(*length);
     // The head of the journal as it is now: a file rewritten before the
     // replay reaches it is then told apart once the replay is done.
     reader.read_ahead();
-    journal_files_.add(listed.back().name, *key, std::move(reader));
+    journal_files_.add(newest.name, *key, std::move(reader));
 }
 
 void Journal::init(std::stop_token stop) {

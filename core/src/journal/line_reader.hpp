@@ -56,6 +56,13 @@ public:
     static LineReader over(UniqueFd fd, std::size_t max_line = kMaxLineBytes) {
         return LineReader(std::move(fd), max_line);
     }
+    // A closed reader that takes the first `length` bytes of its file as
+    // read: a file that could not be opened, whose bytes so far are history.
+    static LineReader closed_after(std::uint64_t length) {
+        LineReader reader(UniqueFd(), kMaxLineBytes);
+        reader.fingerprint_.skip(length);
+        return reader;
+    }
 
     // `line` views the reader's buffer; it stays valid until the next call.
     Outcome read_line(std::string_view& line);
@@ -65,6 +72,8 @@ public:
     Holding holding() const;
     // How the open file `fd` stands to what was read.
     Holding holding_of(int fd) const { return fingerprint_.compare(fd); }
+    // Whether it has seen bytes of its file that tell it from another.
+    bool knows_its_file() const { return fingerprint_.seen(); }
 
     // Reads `fd` from now on, from where reading stopped; `fd` holds what
     // was read (the same file opened again, or a copy of it). Fails, keeping

@@ -27,7 +27,11 @@ public:
 
     // The bytes read next from the file, in order.
     void add(std::string_view bytes);
+    // The next `length` bytes of the file count as read, unseen.
+    void skip(std::uint64_t length) { length_ += length; }
     void clear() { *this = ReadFingerprint(); }
+    // Whether any byte read was seen: only then can it tell files apart.
+    bool seen() const { return head_size_ > 0; }
 
     // How many bytes were read in all.
     std::uint64_t length() const { return length_; }
