@@ -67,8 +67,10 @@ bool JournalFiles::read_under(const std::string& name) const {
 }
 
 bool JournalFiles::admits(const std::string& name) const {
-    const auto oldest = oldest_name();
-    return !oldest || name >= *oldest;
+    // No older than the oldest: no copy of its name is made, as this runs
+    // for every change the journal hears of.
+    return files_.empty() ||
+           std::any_of(files_.begin(), files_.end(), [&](const JournalFile& file) { return name >= file.name; });
 }
 
 }  // namespace velk_core::journal
