@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "journal/line_reader.hpp"
@@ -247,6 +252,37 @@ TEST(JournalLineReader, StartsOverInTheFileItHolds) {
     EXPECT_EQ(read_lines(reader), (Lines{"A\n", "B\n"})) << "the unfinished line is forgotten";
     append_file(path, "C\n");
     EXPECT_EQ(read_lines(reader), Lines{"C\n"});
+}
+
+// A copy onto the file truncates it and writes it again while the reader
+// looks: whenever it looks, the file holds the start of what was read, or
+// all of it, and never something else (which would read it again).
+TEST(JournalLineReader, AFileCopiedOverWhileItIsLookedAtHoldsItsStart) {
+    ScratchDir dir;
+    const auto path = dir / "journal.log";
+    const std::string contents = std::string(3 * ReadFingerprint::kSpan, 'x') + "\nend\n";
+    write_file(path, contents);
+    LineReader reader = open_reader(path);
+    (void)read_lines(reader);
+
+    std::atomic<bool> done = false;
+    std::thread copier([&] {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        const std::size_t half = contents.size() / 2;
+        while (!done) {
+            ASSERT_EQ(::ftruncate(fd, 0), 0);
+            ASSERT_EQ(::pwrite(fd, contents.data(), half, 0), static_cast<ssize_t>(half));
+            ASSERT_EQ(::pwrite(fd, contents.data() + half, contents.size() - half, static_cast<off_t>(half)),
+                      static_cast<ssize_t>(contents.size() - half));
+        }
+        ::close(fd);
+    });
+    int something_else = 0;
+    for (int look = 0; look < 20000; ++look) something_else += reader.holding() == Holding::Other;
+    done = true;
+    copier.join();
+    EXPECT_EQ(something_else, 0);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 """A random sequence of what the game and the tools around it do to a journal
 directory while a Watcher follows it: appends of whole and partial lines,
-newer and continued journal files, the journal moved away and back, a copy
-over it, the directory replaced, the link on its path pointed at a copy,
-companion files with and without their line, exit and re-entry. Every line
-written after the first entry must arrive exactly once, per file in order;
-each companion-backed line once; and nothing else, no error.
+newer and continued journal files, several newer files made together, the
+journal moved away and back, a copy over it, the directory replaced, the link
+on its path pointed at a copy, companion files with and without their line,
+exit and re-entry. Every journal line written after the first entry must
+arrive exactly once, in the order written, across files too; each
+companion-backed line once; and nothing else, no error.
 
 A few seeds run with the suite; VELK_RANDOM_SEEDS=100-199 runs those seeds
 instead."""
@@ -126,6 +127,17 @@ SCRIPT = """
             text = ""
         write(path_of(file_id), text + music_lines(file_id, rng.randint(0, 2)))
 
+    def sync_newer_files():
+        # A sync tool bringing over sessions played elsewhere: several newer
+        # files within a few milliseconds of each other.
+        for index in range(rng.randint(2, 4)):
+            if index:
+                time.sleep(rng.uniform(0, 0.005))
+            file_id = len(names)
+            names.append(file_name(file_id))
+            expected[file_id] = ["header"]
+            write(path_of(file_id), header(file_id) + music_lines(file_id, rng.randint(0, 2)))
+
     def away_and_back():
         newest = len(names) - 1
         away = os.path.join(root, "away")
@@ -190,7 +202,7 @@ SCRIPT = """
         while (result := next_result(watcher, quiet)) is not None:
             record(result)
 
-    WRITES = [append, append, append, companion, new_file]
+    WRITES = [append, append, append, companion, new_file, sync_newer_files]
     CHANGES = [away_and_back, copy_over, replace_directory, point_link_at_a_copy]
     watcher = nw.Watcher([link])
     watcher.__enter__()
@@ -215,16 +227,19 @@ SCRIPT = """
     drain_until_quiet(2.5)
     watcher.__exit__(None, None, None)
 
-    received = {file_id: [] for file_id in expected}
+    # Only the newest file is written to, and each new file is newer than
+    # the last: the order of the files is the order of their lines.
+    in_order = [f"{file_id}:{line}" for file_id in sorted(expected) for line in expected[file_id]]
+    received = []
     other = []
     for kind, what in got:
-        if kind == "Music" and what.split(".")[0] in map(str, received):
-            received[int(what.split(".")[0])].append(what)
-        elif kind == "Fileheader" and what.startswith("F") and int(what[1:]) in received:
-            received[int(what[1:])].append("header")
+        if kind == "Music" and what.split(".")[0] in map(str, expected):
+            received.append(f"{what.split('.')[0]}:{what}")
+        elif kind == "Fileheader" and what.startswith("F") and int(what[1:]) in expected:
+            received.append(f"{what[1:]}:header")
         elif kind != "Market":
             other.append([kind, what])
-    print(json.dumps({"expected": expected, "received": received, "markets": sorted(markets),
+    print(json.dumps({"expected": in_order, "received": received, "markets": sorted(markets),
                       "markets received": sorted(what for kind, what in got if kind == "Market"),
                       "other": other, "log": log}))
 """
@@ -240,6 +255,6 @@ def test_every_line_arrives_once_whatever_is_done_to_the_directory(seed):
     script = f"SEED = {seed}\nOPERATIONS = {OPERATIONS}\n" + textwrap.dedent(SCRIPT)
     outcome = json.loads(run_in_child(script, timeout=180))
     steps = "\n".join(outcome["log"])
-    assert outcome["received"] == outcome["expected"], f"per journal file; the steps:\n{steps}"
+    assert outcome["received"] == outcome["expected"], f"journal lines, in order; the steps:\n{steps}"
     assert outcome["markets received"] == outcome["markets"], f"companion-backed lines; the steps:\n{steps}"
     assert outcome["other"] == [], f"the steps:\n{steps}"

@@ -13,8 +13,11 @@
 // - any other file is read from its start, oldest first, when nothing was
 //   read yet or it is no older than every file read; an older one is a
 //   restored backup and stays unread.
-// The lines left in the file that was open come first: they were written
-// before anything that turned up since.
+// The files are taken oldest first, the open one among them (at the name it
+// was last seen under, if it left): an older file's lines go out before a
+// newer file's. The names of the files left waiting (a copy under way, a
+// file made and not yet read) are kept, so that the open file's next lines
+// wait for them too.
 
 #include <sys/stat.h>
 
@@ -61,23 +64,28 @@ void Journal::catch_up_journal_files(Occasion occasion) {
     const auto is_newest = [&](const ListedFile& file) { return &file == &present.back(); };
 
     forget_files_replaced(present);
-    if (JournalFile* open = journal_files_.open_file()) {
-        if (const ListedFile* here = find_present(present, open->key)) {
-            open->name = here->name;
-            if (occasion != Occasion::Creation || has_other_files_to_read(present)) {
-                bring_up_to_date(*open, is_newest(*here));
-                open->modified_ns = here->modified_ns;
-            }
-        } else {
-            leave(*open);
-        }
-    }
+    oldest_waiting_.reset();
+    JournalFile* open = journal_files_.open_file();
+    const ListedFile* open_here = open != nullptr ? find_present(present, open->key) : nullptr;
+    if (open_here != nullptr) open->name = open_here->name;
+    // At a creation, the open file's new lines are left to their own change
+    // event unless another file is read now.
+    const bool read_open = open_here != nullptr && (occasion != Occasion::Creation || has_other_files_to_read(present));
+    // Gone from the directory, the open file still has its turn among the
+    // others: at the name it was last seen under.
+    JournalFile* gone_open = open_here == nullptr ? open : nullptr;
+
+    // Oldest first: every file's lines go out after those of each older file.
     for (const ListedFile& file : present) {
+        if (gone_open != nullptr && gone_open->name <= file.name) {
+            leave(*gone_open);
+            gone_open = nullptr;
+        }
         if (JournalFile* known = journal_files_.find(file.key)) {
-            // The open one was seen to above.
-            if (known->reader.is_open()) continue;
             known->name = file.name;
-            if (known->unchanged(file) || !reopen(dir_, *known, file)) continue;
+            const bool to_read =
+                known->reader.is_open() ? read_open : !known->unchanged(file) && reopen(dir_, *known, file);
+            if (!to_read) continue;
             bring_up_to_date(*known, is_newest(file));
             known->modified_ns = file.modified_ns;
             continue;
@@ -86,7 +94,12 @@ void Journal::catch_up_journal_files(Occasion occasion) {
         if (!fd || take_up_copy(file, *fd, present)) continue;
         take_up_new_file(file, std::move(*fd), is_newest(file), occasion);
     }
+    if (gone_open != nullptr) leave(*gone_open);
     keep_newest_open(present);
+}
+
+void Journal::wait_for(const std::string& name) {
+    if (!oldest_waiting_ || name < *oldest_waiting_) oldest_waiting_ = name;
 }
 
 void Journal::forget_files_replaced(const std::vector<ListedFile>& present) {
@@ -122,6 +135,7 @@ void Journal::bring_up_to_date(JournalFile& file, bool newest) {
         case Holding::Beginning:
             // Being written again, by a copy onto it: read on once it holds
             // what was read.
+            wait_for(file.name);
             return;
         case Holding::Other:
             // Only the journal being written is read again; an older file
@@ -159,7 +173,10 @@ bool Journal::take_up_copy(const ListedFile& listed, UniqueFd& fd, const std::ve
                 break;
         }
     }
-    if (copied == nullptr) return being_copied;
+    if (copied == nullptr) {
+        if (being_copied) wait_for(listed.name);
+        return being_copied;
+    }
     if (!copied->reader.read_on_in(std::move(fd))) return true;
     copied->key = listed.key;
     copied->name = listed.name;
@@ -175,7 +192,11 @@ void Journal::take_up_new_file(const ListedFile& listed, UniqueFd fd, bool newes
     const bool name_read_before = journal_files_.read_under(listed.name);
     if (name_read_before && !newest) return;
     JournalFile& added = journal_files_.add(listed.name, listed.key, LineReader::over(std::move(fd)));
-    if (occasion == Occasion::Creation && !name_read_before) return;
+    if (occasion == Occasion::Creation && !name_read_before) {
+        // Read at its first change, or before any newer file's next line.
+        wait_for(listed.name);
+        return;
+    }
     read_lines(added.reader);
     added.modified_ns = listed.modified_ns;
 }

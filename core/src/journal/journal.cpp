@@ -222,7 +222,7 @@ void Journal::handle_event(FileChange change) {
             catch_up_journal_files(Occasion::Change);
             return;
         case FileChange::Kind::Modified:
-            if (open_file_named && open->reader.reads_file_at(change.path)) {
+            if (open_file_named && open->reader.reads_file_at(change.path) && !older_file_waits(*open)) {
                 // The game appending to its journal: the common case.
                 bring_up_to_date(*open, true);
             } else {
@@ -231,7 +231,12 @@ void Journal::handle_event(FileChange change) {
             return;
         case FileChange::Kind::Removed:
             // A stale report leaves the file as it is.
-            if (open_file_named && !open->reader.reads_file_at(change.path)) leave(*open);
+            if (!open_file_named || open->reader.reads_file_at(change.path)) return;
+            if (older_file_waits(*open)) {
+                catch_up_journal_files(Occasion::Change);
+            } else {
+                leave(*open);
+            }
             return;
     }
 }

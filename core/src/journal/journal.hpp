@@ -61,9 +61,10 @@ public:
     void init(std::stop_token stop = {});
 
     // Handles one change of a file in `dir`: a change of the open journal
-    // file reads its new lines, a journal file that appears, moves or
-    // changes otherwise has the directory compared with the record, a
-    // companion file that changed is read into its slot.
+    // file reads its new lines (once no older file waits to be read), a
+    // journal file that appears, moves or changes otherwise has the
+    // directory compared with the record, a companion file that changed is
+    // read into its slot.
     void handle_event(FileChange change);
 
     // The path names another directory now (or one where there was none):
@@ -118,7 +119,7 @@ private:
     // - Creation: a journal file made. The open file's new lines are left
     //   to their own change event, unless reading moves to another file
     //   first, and a file made under a name never read is read at its first
-    //   change.
+    //   change, or before the next line of a newer file.
     enum class Occasion { Entry, Change, Creation };
     void catch_up_journal_files(Occasion occasion);
     void forget_files_replaced(const std::vector<ListedFile>& present);
@@ -128,6 +129,13 @@ private:
     bool take_up_copy(const ListedFile& listed, UniqueFd& fd, const std::vector<ListedFile>& present);
     void take_up_new_file(const ListedFile& listed, UniqueFd fd, bool newest, Occasion occasion);
     void keep_newest_open(const std::vector<ListedFile>& present);
+    // Notes a journal file left with lines still to read.
+    void wait_for(const std::string& name);
+    // Whether a file older than `file` was left with lines still to read:
+    // those go out before any more of `file`'s.
+    bool older_file_waits(const JournalFile& file) const {
+        return oldest_waiting_.has_value() && *oldest_waiting_ < file.name;
+    }
     void read_lines(LineReader& reader);
     void handle_line(std::string_view line);
 
@@ -146,8 +154,10 @@ private:
 
     std::filesystem::path dir_;
     OutputSender sender_;
-    // What was read of each journal file.
+    // What was read of each journal file, and the oldest one that the last
+    // look at the directory left with lines still to read.
     JournalFiles journal_files_;
+    std::optional<std::string> oldest_waiting_;
 
     // Pairing of companion files with their journal twins, and which
     // version of each file was read last.

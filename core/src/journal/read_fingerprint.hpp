@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace velk_core::journal {
@@ -41,6 +42,9 @@ public:
     Holding compare(int fd) const;
 
 private:
+    // Nothing when the file was cut short while it was looked at.
+    std::optional<Holding> compare_once(int fd) const;
+
     std::array<char, kSpan> head_{};
     std::size_t head_size_ = 0;
     std::array<char, kSpan> tail_{};  // the last bytes read, oldest first
