@@ -19,8 +19,6 @@ using namespace velk_test;
 using Strings = std::vector<std::string>;
 using Kind = FileChange::Kind;
 
-constexpr const char* kThird = "Journal.2025-01-03T101010.01.log";
-
 // A journal followed through the link "journals", which names "a" at first;
 // "a" holds the first journal file, replayed: a header and commander "A".
 struct LinkedJournal {

@@ -20,9 +20,6 @@ namespace {
 using namespace velk_test;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kNextDay = "Journal.2025-01-03T101010.01.log";
-
-
 // A journal over a scratch directory, with a "/proc" where no game runs.
 struct FollowedDir {
     Journal& journal() { return under_test.journal; }
@@ -279,11 +276,11 @@ TEST_F(JournalFileChanges, ADirectoryMadeAgainIsReadFromWhatWasRead) {
     start();
     std::filesystem::remove(dir / kFirst);
     write_file(dir / kOlder, fileheader_line(-60) + commander_line("backup"));
-    write_file(dir / kNextDay, fileheader_line(180) + music_line("next day"));
+    write_file(dir / kThird, fileheader_line(180) + music_line("next day"));
     write_file(dir / kSecond, fileheader_line(120) + music_line("second"));
     journal().read_new_directory();
     EXPECT_EQ(sent_now(), (Strings{"Fileheader", "Music:second", "Fileheader", "Music:next day"}));
-    EXPECT_EQ(journal().current_file(), kNextDay);
+    EXPECT_EQ(journal().current_file(), kThird);
 }
 
 }  // namespace

@@ -21,9 +21,6 @@ using namespace velk_test;
 using Strings = std::vector<std::string>;
 using Kind = FileChange::Kind;
 
-constexpr const char* kNextDay = "Journal.2025-01-03T101010.01.log";
-constexpr const char* kDayAfter = "Journal.2025-01-04T101010.01.log";
-
 // A replayed journal file with one line written after the replay, and newer
 // journal files made after it, each a header and a line naming its file.
 struct FilesMadeTogether {
@@ -88,29 +85,29 @@ INSTANTIATE_TEST_SUITE_P(
     Hints, JournalFileOrder,
     ::testing::Values(
         OrderCase{"TwoMadeInPlace",
-                  {kSecond, kNextDay},
-                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::Created, kNextDay},
-                   {Kind::Modified, kNextDay}}},
+                  {kSecond, kThird},
+                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::Created, kThird},
+                   {Kind::Modified, kThird}}},
         OrderCase{"ThreeMadeInPlace",
-                  {kSecond, kNextDay, kDayAfter},
-                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::Created, kNextDay},
-                   {Kind::Modified, kNextDay}, {Kind::Created, kDayAfter}, {Kind::Modified, kDayAfter}}},
+                  {kSecond, kThird, kFourth},
+                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::Created, kThird},
+                   {Kind::Modified, kThird}, {Kind::Created, kFourth}, {Kind::Modified, kFourth}}},
         OrderCase{"TheNewerMovedIn",
-                  {kSecond, kNextDay},
-                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::MovedIn, kNextDay}}},
+                  {kSecond, kThird},
+                  {{Kind::Created, kSecond}, {Kind::Modified, kSecond}, {Kind::MovedIn, kThird}}},
         OrderCase{"TheOlderMovedIn",
-                  {kSecond, kNextDay},
-                  {{Kind::MovedIn, kSecond}, {Kind::Created, kNextDay}, {Kind::Modified, kNextDay}}}),
+                  {kSecond, kThird},
+                  {{Kind::MovedIn, kSecond}, {Kind::Created, kThird}, {Kind::Modified, kThird}}}),
     [](const auto& test) { return std::string(test.param.label); });
 
 // The newest file, made with an older one and taken up before the older was
 // read, leaves its name: its last lines still wait for the older file's.
 TEST(JournalFileOrderWhenLeaving, TheOpenFileLeavingAfterAnOlderOneWasMadeSendsTheOlderLinesFirst) {
-    FilesMadeTogether t({kSecond, kNextDay});
+    FilesMadeTogether t({kSecond, kThird});
     t.hint(Kind::Created, kSecond);
-    std::filesystem::rename(t.dir / kNextDay, t.dir / "aside.log");
-    t.hint(Kind::Removed, kNextDay);
-    EXPECT_EQ(sent(t.under_test.output), FilesMadeTogether::lines_of({kSecond, kNextDay}));
+    std::filesystem::rename(t.dir / kThird, t.dir / "aside.log");
+    t.hint(Kind::Removed, kThird);
+    EXPECT_EQ(sent(t.under_test.output), FilesMadeTogether::lines_of({kSecond, kThird}));
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ namespace {
 using namespace velk_test;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kThird = "Journal.2025-01-03T101010.01.log";
-constexpr const char* kFourth = "Journal.2025-01-04T101010.01.log";
-
 // A journal over a scratch directory whose "/proc" shows no game, so no
 // start-up event interferes.
 struct ScratchJournal {

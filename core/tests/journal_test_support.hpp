@@ -34,6 +34,8 @@ private:
 // before them all.
 inline constexpr const char* kFirst = "Journal.2025-01-02T101010.01.log";
 inline constexpr const char* kSecond = "Journal.2025-01-02T101010.02.log";
+inline constexpr const char* kThird = "Journal.2025-01-03T101010.01.log";
+inline constexpr const char* kFourth = "Journal.2025-01-04T101010.01.log";
 inline constexpr const char* kOlder = "Journal.2024-12-31T101010.01.log";
 
 void write_file(const fs::path& path, std::string_view bytes);

@@ -75,7 +75,8 @@ CASES = {
         time.sleep({apart})
         return ["Music:last line"] + make_file(part=True)
         """ for apart in (0, 0.05, 0.2)},
-    # Watched again at once or only once both files are there.
+    # The files written at once, or up to 0.45 s after the directory was
+    # made: before or after the watcher has looked at it.
     "a directory made again": """
         shutil.rmtree(directory)
         os.mkdir(directory)
@@ -93,8 +94,8 @@ CASES = {
 
 @pytest.mark.parametrize("case", CASES)
 def test_an_older_files_lines_arrive_before_a_newer_files(case):
-    script = textwrap.dedent(PRELUDE) + "def one_try(attempt):\n" + textwrap.indent(textwrap.dedent(CASES[case]), "    ") \
-        + textwrap.dedent(f"""
+    one_try = "def one_try(attempt):\n" + textwrap.indent(textwrap.dedent(CASES[case]), "    ")
+    script = textwrap.dedent(PRELUDE) + one_try + textwrap.dedent(f"""
         for attempt in range({TRIES}):
             expected = one_try(attempt)
             tries.append([expected, take(watcher, len(expected), timeout=5.0, shown=shown)])
