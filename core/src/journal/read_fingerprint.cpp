@@ -73,8 +73,7 @@ std::optional<Holding> ReadFingerprint::compare_once(int fd) const {
         return bytes.substr(0, static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), size - start)));
     };
     const Found head_found = found_at(fd, 0, reach(0, head));
-    const Found tail_found =
-        size < length_ && size <= tail_start ? Found::Same : found_at(fd, tail_start, reach(tail_start, tail));
+    const Found tail_found = size <= tail_start ? Found::Same : found_at(fd, tail_start, reach(tail_start, tail));
     // A file cut short since its size was taken: what it holds now is not
     // what was looked at.
     if (head_found == Found::Short || tail_found == Found::Short) return std::nullopt;
