@@ -67,6 +67,10 @@ def test_an_ended_event_loop_gives_every_journal_one_error(tmp_path, failing_rea
             for track in ("Heard", "Settled"):
                 JournalDir(directories[0]).append(journal_line("Music", MusicTrack=track))
                 print(take(watcher, 1))
+            # A change heard before the failure reads every line the file
+            # holds by then: the events of the lines above are let through
+            # (thrice the debounce time-out) before reads start failing.
+            time.sleep(0.6)
             open({str(trigger)!r}, "w").close()
             JournalDir(directories[0]).append(journal_line("Music", MusicTrack="Unheard"))
             print(take(watcher, 3, timeout=2.0))
