@@ -80,6 +80,23 @@ TEST(SelectTest, ChoosesAmongReadyReceiversAtRandom) {
     EXPECT_GT(from_b, 60);
 }
 
+TEST(SelectTest, AReceiverAddedFirstGoesBeforeEveryReadyOne) {
+    auto [stop_tx, stop_rx] = Channel<int>::unbounded();
+    auto [urgent_tx, urgent_rx] = Channel<int>::unbounded();
+    auto [busy_tx, busy_rx] = Channel<int>::unbounded();
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(busy_tx.send(i));
+    ASSERT_TRUE(urgent_tx.send(0));
+    ASSERT_TRUE(stop_tx.send(0));
+    ASSERT_TRUE(stop_tx.send(1));
+    std::vector<std::string> taken;
+    Select select;
+    select.recv(busy_rx, [&](std::optional<int>) { taken.push_back("busy"); })
+        .recv_first(stop_rx, [&](std::optional<int>) { taken.push_back("stop"); })
+        .recv_first(urgent_rx, [&](std::optional<int>) { taken.push_back("urgent"); });
+    for (int i = 0; i < 4; ++i) select.wait();
+    EXPECT_EQ(taken, (std::vector<std::string>{"stop", "stop", "urgent", "busy"}));
+}
+
 TEST(SelectTest, AMessageTakenBySelectIsSeenByNoOtherReceiver) {
     constexpr int kPerChannel = 3000;
     std::mutex mutex;

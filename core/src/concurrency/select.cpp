@@ -41,7 +41,10 @@ std::minstd_rand& thread_random() {
 }  // namespace
 
 Select::Operation* Select::try_any() {
-    // A fresh random order per attempt, so that no ready channel is favoured.
+    for (std::size_t index : first_) {
+        if (operations_[index]->try_complete()) return operations_[index].get();
+    }
+    // A fresh random order per attempt, so that no other ready channel is favoured.
     std::shuffle(order_.begin(), order_.end(), thread_random());
     for (std::size_t index : order_) {
         if (operations_[index]->try_complete()) return operations_[index].get();
@@ -51,8 +54,10 @@ Select::Operation* Select::try_any() {
 
 Select::Operation* Select::complete_one(std::optional<std::chrono::steady_clock::time_point> deadline) {
     assert(!operations_.empty() && "a Select without operations would wait forever");
-    order_.resize(operations_.size());
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    order_.clear();
+    for (std::size_t i = 0; i < operations_.size(); ++i) {
+        if (std::find(first_.begin(), first_.end(), i) == first_.end()) order_.push_back(i);
+    }
 
     // Fast path: something is ready already, no need to listen.
     Operation* done = try_any();

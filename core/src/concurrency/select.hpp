@@ -10,9 +10,11 @@
 // gets the message taken from that receiver, or nullopt when that channel is
 // drained and has lost every sender (a disconnected receiver is always
 // ready, so a loop that keeps waiting on one should stop adding it). When
-// several receivers are ready the one taken is chosen at random, so no
-// channel has priority. Taking the message happens under the channel's own
-// lock: a message taken by a Select is never also seen by another receiver.
+// several receivers are ready the one taken is chosen at random, so none of
+// them has priority, except a receiver added with `recv_first`: it is taken
+// before every other ready one (a stop that must not wait behind work).
+// Taking the message happens under the channel's own lock: a message taken
+// by a Select is never also seen by another receiver.
 //
 // The receivers must outlive the Select; a Select can wait again and again.
 // Handlers run on the waiting thread after the Select stopped listening.
@@ -36,6 +38,14 @@ public:
         operations_.push_back(
             std::make_unique<RecvOperation<T, Handler>>(receiver.state_, std::move(handler)));
         return *this;
+    }
+
+    // Adds a receive operation that goes first: ready, it is taken whatever
+    // else is ready. Several such go in the order they were added.
+    template <class T, class Handler>
+    Select& recv_first(const Receiver<T>& receiver, Handler handler) {
+        first_.push_back(operations_.size());
+        return recv(receiver, std::move(handler));
     }
 
     // Waits until one operation completes and runs its handler.
@@ -80,6 +90,9 @@ private:
     Operation* complete_one(std::optional<std::chrono::steady_clock::time_point> deadline);
 
     std::vector<std::unique_ptr<Operation>> operations_;
+    // The operations added with recv_first, in the order added.
+    std::vector<std::size_t> first_;
+    // The others, shuffled at every attempt.
     std::vector<std::size_t> order_;
 };
 

@@ -52,6 +52,13 @@ void rescan_every_journal(JournalMap& journals) {
         [](const fs::path&, journal::Journal& journal) { bring_up_to_date(journal); });
 }
 
+// Whether the worker is told to stop: a stop message (taken here), or every
+// stop sender gone.
+bool stop_has_come(const concurrency::Receiver<StopMessage>& stop) {
+    concurrency::RecvResult<StopMessage> taken = stop.try_recv();
+    return taken.ok() || taken.error == concurrency::RecvError::Disconnected;
+}
+
 // Whether the event made, removed or moved a name: a followed path may name
 // another directory now, or none.
 bool changes_names(const Event& event) {
@@ -101,7 +108,7 @@ void Worker::handle_action(const ActionMessage& message) {
     update_watches();
 }
 
-void Worker::handle_batch(DebounceResult batch) {
+bool Worker::handle_batch(DebounceResult batch, const concurrency::Receiver<StopMessage>& stop) {
     if (auto* errors = std::get_if<std::vector<Error>>(&batch)) {
         // The watcher's own trouble (its event loop ended): every journal is
         // told, since none of them will hear of a change again.
@@ -109,14 +116,18 @@ void Worker::handle_batch(DebounceResult batch) {
             journals_->for_each_write(
                 [&](const fs::path&, journal::Journal& journal) { journal.send_error(error.text()); });
         }
-        return;
+        return true;
     }
     // The debouncer's time stamp is of no use to the journals.
     for (const DebouncedEvent& debounced : std::get<std::vector<DebouncedEvent>>(batch)) {
+        // A stop that came meanwhile leaves the rest of the batch to the next
+        // worker's catch-up, which reads what these events tell of.
+        if (stop_has_come(stop)) return false;
         if (changes_names(debounced.event)) watches_.recheck();
         route_event(*journals_, debounced.event);
     }
     update_watches();
+    return true;
 }
 
 void Worker::update_watches() {
@@ -193,9 +204,10 @@ void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> b
     while (running) {
         contain_failure(
             [&] {
-                // A closed channel is always ready, so it leaves the wait once seen.
+                // A closed channel is always ready, so it leaves the wait once
+                // seen. The stop goes before whatever is ready with it.
                 concurrency::Select select;
-                select.recv(stop, [&](std::optional<StopMessage>) { running = false; });
+                select.recv_first(stop, [&](std::optional<StopMessage>) { running = false; });
                 if (actions_open) {
                     select.recv(actions, [&](std::optional<ActionMessage> message) {
                         if (message) {
@@ -208,7 +220,7 @@ void Worker::run(std::stop_token ending, concurrency::Receiver<DebounceResult> b
                 if (batches_open) {
                     select.recv(batches, [&](std::optional<DebounceResult> batch) {
                         if (batch) {
-                            handle_batch(std::move(*batch));
+                            running = handle_batch(std::move(*batch), stop);
                         } else {
                             batches_open = false;
                         }

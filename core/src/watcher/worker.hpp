@@ -13,8 +13,12 @@
 // and brings each journal replayed by an earlier worker up to date with its
 // directory (`Journal::catch_up`), so that what was written while no worker
 // ran arrives as events, each line with its companion file. Then it
-// waits on three channels, none of which has priority:
-// - the stop channel: a message, or every stop sender gone, ends the worker;
+// waits on three channels:
+// - the stop channel: a message, or every stop sender gone, ends the worker.
+//   It goes first: a stop ready together with a batch or an action is taken
+//   before them, and between the events of a batch the worker looks for it
+//   again, so a stop is followed by at most the event in hand. What is left
+//   is read by the next worker's catch-up;
 // - the action channel: follow or stop following a directory;
 // - the debounced events: each event, as the file changes it stands for
 //   (file_changes.hpp), goes to the journal stored under the parent
@@ -28,6 +32,7 @@
 //   every batch and on a schedule: 1 s later, then at doubling intervals up
 //   to 16 s. A batch of the watcher's own errors (its event loop ended)
 //   becomes one error result of every journal.
+// An action and a batch ready together are taken in random order.
 // The wait also ends when a refused watch is due to be tried again, or when
 // a journal line that waits for its companion-file twin becomes overdue
 // (`Journal::next_line_due`); after every message or such wake-up the
@@ -81,7 +86,9 @@ public:
 private:
     void start_journals(const std::stop_token& ending);
     void handle_action(const ActionMessage& message);
-    void handle_batch(DebounceResult batch);
+    // Hands the batch's events to the journals, one by one, as long as no
+    // stop comes; false when one came.
+    bool handle_batch(DebounceResult batch, const concurrency::Receiver<StopMessage>& stop);
     void update_watches();
     void retry_refused_watches();
     void read_new_directory(const std::filesystem::path& dir);
