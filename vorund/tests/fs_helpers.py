@@ -48,6 +48,21 @@ def wait_until_watched(path, timeout=10.0):
         time.sleep(0.005)
 
 
+def thread_ids():
+    """The ids of this process's threads."""
+    return set(os.listdir("/proc/self/task"))
+
+
+def wait_until_threads_end(kept, timeout=10.0):
+    """Waits until this process runs no thread but those of `kept` (from
+    `thread_ids()`). `__exit__` does not wait for a Watcher's threads, which
+    end once it has stopped reading."""
+    deadline = time.monotonic() + timeout
+    while not thread_ids() <= kept:
+        assert time.monotonic() < deadline, "the watcher's threads still run"
+        time.sleep(0.005)
+
+
 def next_result(watcher, timeout=5.0):
     """The next result other than "timeout": a (state, event) tuple, or the
     RuntimeError raised for an error result; None when nothing comes."""

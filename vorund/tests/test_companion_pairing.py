@@ -5,7 +5,7 @@ import time
 
 import _native_watcher as nw
 from conftest import journal_line
-from fs_helpers import take_events
+from fs_helpers import take_events, thread_ids, wait_until_threads_end
 
 STATION = {"MarketID": 128151288, "StationName": "George Lucas", "StationType": "Coriolis", "StarSystem": "Leesti"}
 ITEMS = [{"id": 128049202, "Name": "$hydrogenfuel_name;", "Name_Localised": "Hydrogen Fuel",
@@ -48,9 +48,13 @@ def test_a_market_file_written_before_the_entry_pairs_with_its_line_after_it(jou
 
 def test_a_pair_written_while_exited_arrives_once_at_the_reentry(journal_dir):
     watcher = nw.Watcher([journal_dir.path])
+    threads = thread_ids()
     with watcher:
         journal_dir.append(journal_line("Music", MusicTrack="Entered"))
         assert [event["event"] for event in take_events(watcher, 1)] == ["Music"]
+    # What the watch reads as it stops may take in a line written after
+    # __exit__ returns, so the pair is written once it has stopped.
+    wait_until_threads_end(threads)
     write_market_file(journal_dir)
     journal_dir.append(market_line())
     with watcher:
