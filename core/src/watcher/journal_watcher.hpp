@@ -14,8 +14,8 @@
 // from there, up to where the first start noted its end); journals already
 // replayed are not replayed again. Dropping a JournalWatcher ends its worker
 // the same way and waits for it. The worker never needs the caller's thread
-// or its locks, so the wait is short: a line, a batch of file changes, and
-// the directory watcher's threads.
+// or its locks, so the wait is short: a line, one file change, and the
+// directory watcher's threads.
 
 #include <chrono>
 #include <filesystem>
