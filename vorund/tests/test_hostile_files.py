@@ -71,13 +71,21 @@ def test_a_huge_companion_file_is_one_error(tmp_path):
     directory = make_journal_dir(tmp_path / "journals")
     output = run_in_child(f"""
         watcher = nw.Watcher([{directory!r}]).__enter__()
-        wait_until_watched({directory!r})
+        # The entry reads the companion files before the journal: once a line
+        # written after it arrives, that read is over.
+        with open(os.path.join({directory!r}, {JOURNAL_NAME!r}), "a") as journal:
+            journal.write({journal_line("Music", MusicTrack="entered")!r})
+        print(take(watcher, 1))
         limit_address_space(128 << 20)
-        with open(os.path.join({directory!r}, "Market.json"), "w") as market:
+        # Made at its size beside the directory and moved in, so that no read
+        # finds it empty and then reads on into its zeros.
+        huge = {str(tmp_path / "Market.json")!r}
+        with open(huge, "w") as market:
             market.truncate(4 << 30)
+        os.rename(huge, os.path.join({directory!r}, "Market.json"))
         print(take(watcher, 1))
         """, timeout=30, env=ONE_ARENA)
-    assert output.splitlines() == ["['error:companion file is larger than 67108864 bytes']"]
+    assert output.splitlines() == ["['Music:entered']", "['error:companion file is larger than 67108864 bytes']"]
 
 
 def test_the_worker_goes_on_when_memory_runs_out(tmp_path):
