@@ -54,11 +54,6 @@ Select::Operation* Select::try_any() {
 
 Select::Operation* Select::complete_one(std::optional<std::chrono::steady_clock::time_point> deadline) {
     assert(!operations_.empty() && "a Select without operations would wait forever");
-    order_.clear();
-    for (std::size_t i = 0; i < operations_.size(); ++i) {
-        if (std::find(first_.begin(), first_.end(), i) == first_.end()) order_.push_back(i);
-    }
-
     // Fast path: something is ready already, no need to listen.
     Operation* done = try_any();
     if (done) return done;

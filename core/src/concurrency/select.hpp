@@ -35,8 +35,8 @@ public:
     // Adds a receive operation; returns *this for chaining.
     template <class T, class Handler>
     Select& recv(const Receiver<T>& receiver, Handler handler) {
-        operations_.push_back(
-            std::make_unique<RecvOperation<T, Handler>>(receiver.state_, std::move(handler)));
+        order_.push_back(operations_.size());
+        add(receiver, std::move(handler));
         return *this;
     }
 
@@ -45,7 +45,8 @@ public:
     template <class T, class Handler>
     Select& recv_first(const Receiver<T>& receiver, Handler handler) {
         first_.push_back(operations_.size());
-        return recv(receiver, std::move(handler));
+        add(receiver, std::move(handler));
+        return *this;
     }
 
     // Waits until one operation completes and runs its handler.
@@ -85,6 +86,12 @@ private:
         std::optional<std::optional<T>> taken;
     };
 
+    template <class T, class Handler>
+    void add(const Receiver<T>& receiver, Handler handler) {
+        operations_.push_back(
+            std::make_unique<RecvOperation<T, Handler>>(receiver.state_, std::move(handler)));
+    }
+
     Operation* try_any();
     // Waits for one operation; nullptr when the deadline came first.
     Operation* complete_one(std::optional<std::chrono::steady_clock::time_point> deadline);
@@ -92,7 +99,7 @@ private:
     std::vector<std::unique_ptr<Operation>> operations_;
     // The operations added with recv_first, in the order added.
     std::vector<std::size_t> first_;
-    // The others, shuffled at every attempt.
+    // The others, in a fresh order at every attempt.
     std::vector<std::size_t> order_;
 };
 
