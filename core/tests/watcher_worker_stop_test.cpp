@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 // A worker over the journals of two directories, `held` and `other`, whose
 // batches come from the test instead of its directory watcher. Its output
 // holds one result, so a journal reading several lines waits at each until
-// the test takes the one before: while the test has taken one of three
-// lines, the worker is certainly inside the event that read them.
+// the test takes the one before: once the test has the first of three lines,
+// the worker cannot leave the event that read them before the test takes
+// the second.
 class WorkerStopTest : public ::testing::Test {
 protected:
     WorkerStopTest() {
