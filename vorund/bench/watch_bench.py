@@ -19,7 +19,9 @@ over temporary journal directories:
     file is made and removed every 10 ms in the journal directory's parent;
   * start-up: how long __enter__ takes over an average journal and over the
     whole file, and how long from calling it to the first event of lines
-    appended from its return.
+    appended from its return;
+  * how long __exit__ takes while a writer appends a line every 2 ms, median
+    and worst of many cycles.
 
     python3 tools/sample_journal.py /tmp/sample.log
     PYTHONPATH=<build>/vorund python vorund/bench/watch_bench.py --journal=/tmp/sample.log
@@ -306,14 +308,50 @@ def start_up(first_lines, rounds):
             track = 0
             while True:
                 track += 1
-                journal.append([json.dumps({"timestamp": "2024-01-01T00:00:00Z", "event": "Music",
-                                            "MusicTrack": f"T{track}"}) + "\n"])
+                journal.append([music_line(f"T{track}")])
                 result = journal.watcher.watch(2, None)
                 if isinstance(result, tuple) and result[1]["event"] == "Music":
                     break
             firsts.append(time.perf_counter() - started)
             journal.watcher.__exit__(None, None, None)
     return enters, firsts
+
+
+def music_line(track):
+    return json.dumps({"timestamp": "2024-01-01T00:00:00Z", "event": "Music", "MusicTrack": track}) + "\n"
+
+
+def exit_times(first_lines, cycles):
+    """How long __exit__ takes, per cycle of one Watcher entered, given an
+    event of a writer that appends a line every 2 ms, and exited."""
+    found = []
+    stop = threading.Event()
+    with tempfile.TemporaryDirectory() as directory:
+        journal = FollowedJournal(directory, first_lines)
+
+        def write():
+            track = 0
+            while not stop.wait(0.002):
+                track += 1
+                journal.append([music_line(f"T{track}")])
+
+        writer = threading.Thread(target=write)
+        writer.start()
+        try:
+            for _ in range(cycles):
+                journal.watcher.__enter__()
+                while not isinstance(journal.watcher.watch(1000, None), tuple):
+                    pass
+                started = time.perf_counter()
+                journal.watcher.__exit__(None, None, None)
+                found.append(time.perf_counter() - started)
+                # What arrived before the exit is not this cycle's concern.
+                while isinstance(journal.watcher.watch(0, None), tuple):
+                    pass
+        finally:
+            stop.set()
+            writer.join()
+    return found
 
 
 def delays(journal, lines, samples):
@@ -384,6 +422,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=5, help="rounds of each timing (default 5)")
     parser.add_argument("--backlog", type=int, default=20000, help="results left waiting (default 20000)")
     parser.add_argument("--samples", type=int, default=200, help="single appends timed for the delay (default 200)")
+    parser.add_argument("--exits", type=int, default=200, help="enter-exit cycles timed (default 200)")
     parser.add_argument("--backlog-child", choices=["late", "start"], help=argparse.SUPPRESS)
     options = parser.parse_args()
     if not options.journal:
@@ -435,6 +474,10 @@ def main():
         size = sum(len(line.encode()) for line in first_lines)
         print(f"start-up over {title} ({len(first_lines)} lines, {size / 1e6:.1f} MB): __enter__ "
               f"{figure(enter, 1e3)} ms; to the first event of lines appended from its return {figure(first, 1e3)} ms")
+
+    exits = exit_times(prefix[:1], options.exits)
+    print(f"__exit__ while a line is appended every 2 ms: median {statistics.median(exits) * 1e3:.3f} ms, "
+          f"worst {max(exits) * 1e3:.3f} ms of {len(exits)} cycles")
 
     with tempfile.TemporaryDirectory() as start_dir, FollowedJournal(start_dir, prefix[:1]) as start:
         start_kinds = [(kind, lines) for kind, lines in kinds
