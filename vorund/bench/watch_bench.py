@@ -322,8 +322,9 @@ def music_line(track):
 
 
 def exit_times(first_lines, cycles):
-    """How long __exit__ takes, per cycle of one Watcher entered, given an
-    event of a writer that appends a line every 2 ms, and exited."""
+    """How long __exit__ takes in each of `cycles` cycles of one Watcher:
+    entered, one event of a writer that appends a line every 2 ms taken,
+    then exited."""
     found = []
     stop = threading.Event()
     with tempfile.TemporaryDirectory() as directory:
